@@ -1,0 +1,15 @@
+#include "app/Programm.h"
+#include "screens/Startseite.h"
+#include "toolkit/WaveSound.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    toolkit::WaveSound sound;
+    Programm programm(QCoreApplication::applicationDirPath().toStdString(),
+                      [&sound](const std::filesystem::path& datei) { sound.sndPlaySound(datei); });
+    toolkit::oeffnen<Startseite>(programm);
+    return app.exec();
+}

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <optional>
+
+#include "highscore/Punktetext.h"
+
+namespace morvedan {
+namespace {
+
+struct Punktefall {
+    Text text;
+    std::optional<std::int16_t> punkte;  // empty: out of range
+};
+
+class Punktetexte : public testing::TestWithParam<Punktefall> {};
+
+TEST_P(Punktetexte, scoreTextReadsLenientlyAndRoundsHalvesToEven)
+{
+    EXPECT_EQ(PunkteAusText(GetParam().text), GetParam().punkte) << "text: \"" << GetParam().text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Highscore, Punktetexte,
+    testing::Values(Punktefall{"240", 240}, Punktefall{"12abc", 12}, Punktefall{" 1 2", 12},
+                    Punktefall{"\t1\n2 ", 12}, Punktefall{"- 5", -5}, Punktefall{"-5", -5}, Punktefall{"+7", 7},
+                    Punktefall{"", 0}, Punktefall{"x", 0}, Punktefall{"-", 0}, Punktefall{".", 0},
+                    Punktefall{"x12", 0}, Punktefall{"2.5", 2}, Punktefall{"3.5", 4}, Punktefall{"-2.5", -2},
+                    Punktefall{"-3.5", -4}, Punktefall{"2.51", 3}, Punktefall{"2.49999", 2},
+                    Punktefall{"2.500000000000000000001", 3}, Punktefall{"2.", 2}, Punktefall{".5", 0},
+                    Punktefall{".6", 1}, Punktefall{"-0.4", 0}, Punktefall{"1.5.5", 2}, Punktefall{"1,5", 1},
+                    Punktefall{"1e3", 1}, Punktefall{"&H10", 0}, Punktefall{"007", 7},
+                    Punktefall{"32767", 32767}, Punktefall{"-32768", -32768}, Punktefall{"32767.4", 32767},
+                    Punktefall{"32767.5", std::nullopt}, Punktefall{"-32768.5", -32768},
+                    Punktefall{"-32769", std::nullopt}, Punktefall{"32768", std::nullopt},
+                    Punktefall{Text(5000, '9'), std::nullopt}, Punktefall{"-" + Text(5000, '9'), std::nullopt},
+                    Punktefall{"1." + Text(5000, '0') + "1", 1}));
+
+TEST(Punktetext, decimalPointIsAFullStopWhateverTheLocale)
+{
+    const char* vorher = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string alt = vorher ? vorher : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        GTEST_SKIP() << "no German locale installed";
+    }
+    EXPECT_EQ(PunkteAusText("3.5"), 4);
+    EXPECT_EQ(PunkteAusText("3,5"), 3);
+    std::setlocale(LC_NUMERIC, alt.c_str());
+}
+
+}  // namespace
+}  // namespace morvedan

@@ -1,0 +1,90 @@
+#include "toolkit/Screen.h"
+
+#include "toolkit/VirtualKey.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <iostream>
+
+namespace toolkit {
+
+namespace {
+// Restored from maximised, every screen's inner area is 4680 x 3195 twips.
+constexpr Ort kWiederhergestellt{0, 0, 4680, 3195};
+} // namespace
+
+Screen::Screen(const QString& name, const QString& title, const QColor& hintergrund)
+    : hintergrund_(hintergrund)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(zuPixeln(kWiederhergestellt).size());
+}
+
+void Screen::KeyDown(std::int16_t, std::int16_t) {}
+
+void Screen::Zeigen()
+{
+    Load();
+    showMaximized();
+    activateWindow();
+}
+
+void Screen::ZeigenModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop warten;
+    connect(this, &Screen::geschlossen, &warten, &QEventLoop::quit);
+    Zeigen();
+    warten.exec();
+}
+
+void Screen::beiKlick(const char* control, std::function<void()> handler)
+{
+    auto* ziel = findChild<Control*>(QString::fromUtf8(control), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(ziel);
+    ziel->Click = std::move(handler);
+}
+
+void Screen::setHintergrundbild(const QPixmap& bild)
+{
+    hintergrundbild_ = bild;
+    update();
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    for (Timer* t : findChildren<Timer*>())
+        t->setEnabled(false);
+    event->accept();
+    emit geschlossen();
+}
+
+void Screen::keyPressEvent(QKeyEvent* event)
+{
+    KeyDown(VirtualKey::code(*event), VirtualKey::shift(*event));
+}
+
+void Screen::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), hintergrund_);
+    if (!hintergrundbild_.isNull())
+        painter.drawPixmap(0, 0, hintergrundbild_);
+}
+
+QPixmap BildLaden(const std::filesystem::path& datei)
+{
+    QPixmap bild;
+    if (!bild.load(QString::fromStdString(datei.string())))
+        std::cerr << "morvedan: picture missing or unreadable: " << datei.string() << '\n';
+    return bild;
+}
+
+} // namespace toolkit

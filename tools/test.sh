@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Morvedan with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test: unit and widget tests headless, the end-to-end tests in
+# a virtual X server, and a short run of the highscore file fuzzer.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="$top/build-test"
+"$top/tools/install-deps.sh"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DMORVEDAN_SANITIZE=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+
+if [ -x "$top/tests/fuzz/run.sh" ]; then
+  "$top/tests/fuzz/run.sh" "$top/build-fuzz" "${MORVEDAN_FUZZ_SECONDS:-20}"
+fi
