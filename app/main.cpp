@@ -7,6 +7,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Qt shows the program's name in place of an empty window title; the
+    // screens without a title should show none.
+    QApplication::setApplicationName(QStringLiteral(" "));
     toolkit::WaveSound sound;
     Programm programm(QCoreApplication::applicationDirPath().toStdString(),
                       [&sound](const std::filesystem::path& datei) { sound.sndPlaySound(datei); });

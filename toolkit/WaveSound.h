@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSoundEffect;
 
@@ -22,6 +23,9 @@ public:
     void sndPlaySound(const std::filesystem::path& datei);
 
 private:
+    bool geraetDa();
+
+    std::optional<bool> geraetDa_; // asked once, at the first sound
     std::map<std::filesystem::path, std::unique_ptr<QSoundEffect>> effekte_;
 };
 
