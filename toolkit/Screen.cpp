@@ -23,7 +23,6 @@ Screen::Screen(const QString& name, const QString& title, const QColor& hintergr
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
     resize(zuPixeln(kWiederhergestellt).size());
 }
 
