@@ -1,6 +1,10 @@
 #include "toolkit/Label.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -30,10 +34,26 @@ void Label::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), kSchwarz);
     painter.setPen(farbe_);
+    painter.setClipRect(ganzeZeilen());
     // No mnemonic flag: an ampersand in a name shows as itself.
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption_);
 }
 
-
+// Only whole lines show: a wrapped line that the box cuts off stays hidden.
+// The first line always shows, however low the box. Lines are stacked as
+// QPainter::drawText stacks them: each starts on a whole pixel after the
+// leading.
+QRect Label::ganzeZeilen() const
+{
+    const QFontMetricsF metrik(font());
+    double unten = metrik.height();
+    for (;;) {
+        const double naechsteUnten = std::ceil(unten + metrik.leading()) + metrik.height();
+        if (naechsteUnten > height() || naechsteUnten <= unten)
+            break;
+        unten = naechsteUnten;
+    }
+    return QRect(0, 0, width(), std::min(height(), static_cast<int>(std::ceil(unten))));
+}
 
 } // namespace toolkit

@@ -34,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect ganzeZeilen() const;
+
     QString caption_;
     QColor farbe_;
 };

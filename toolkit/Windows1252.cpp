@@ -2,12 +2,19 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace toolkit {
 
 namespace {
+
+// The five codes that Windows-1252 leaves undefined; Windows maps each to
+// the Unicode character of the same number and back.
+constexpr std::array<char32_t, 5> kUndefiniert{0x81, 0x8D, 0x8F, 0x90, 0x9D};
 
 // One iconv conversion, with a replacement for each input unit that the
 // target code page cannot take.
@@ -47,6 +54,16 @@ private:
     iconv_t cd_;
 };
 
+// iconv rejects the undefined five; every other character it cannot take
+// becomes "?".
+std::string ersatzFuerZeichen(const char* einheit)
+{
+    char32_t zeichen = 0;
+    std::memcpy(&zeichen, einheit, sizeof zeichen);
+    const bool undefiniert = std::find(kUndefiniert.begin(), kUndefiniert.end(), zeichen) != kUndefiniert.end();
+    return undefiniert ? std::string(1, static_cast<char>(zeichen)) : std::string("?");
+}
+
 } // namespace
 
 std::string zuWindows1252(const QString& text)
@@ -54,7 +71,7 @@ std::string zuWindows1252(const QString& text)
     const std::u32string zeichen = text.toStdU32String();
     Umwandlung umwandlung("WINDOWS-1252", "UTF-32LE");
     return umwandlung.umwandeln(reinterpret_cast<const char*>(zeichen.data()), zeichen.size(),
-                                sizeof(char32_t), [](const char*) { return std::string("?"); });
+                                sizeof(char32_t), ersatzFuerZeichen);
 }
 
 QString ausWindows1252(const std::string& bytes)

@@ -8,9 +8,11 @@ build="$top/build-test"
 "$top/tools/install-deps.sh"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
-export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+# LeakSanitizer of GCC 12 with glibc 2.36 can crash at exit while scanning
+# the dynamic thread-local blocks of Qt's threads; not scanning them can
+# only report more leaks, never hide one.
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DMORVEDAN_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -1,0 +1,150 @@
+#include "screens/Gewonnen.h"
+
+#include "screens/Entwurf.h"
+#include "screens/Highscore.h"
+#include "screens/Highscoredatei.h"
+#include "support/Testprogramm.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+const EntwurfLabel kLabels[] = {
+    {"Einleitung", 105, 210, 14715, 6210, nullptr, 29, kGelb},
+    {"Label2", 840, 7350, 2430, 645, "Highscore", 32, kWeiss},
+    {"Label1", 4725, 7875, 2115, 540, "Nochmal", 32, kWeiss},
+};
+
+morvedan::HighscoreTabelle kleineZeilen()
+{
+    morvedan::HighscoreTabelle tabelle;
+    for (int k = 0; k < morvedan::kZeilen; ++k) {
+        tabelle.HighscoreNamen[k] = "Spieler " + std::to_string(k);
+        tabelle.HighscorePunkte[k] = static_cast<std::int16_t>(90 - 10 * k);
+    }
+    tabelle.HighscoreNamen[3] = "M\xFCller";
+    return tabelle;
+}
+
+struct Listenschluss {
+    const char* name;
+    std::function<void(toolkit::Screen&)> schliessen;
+};
+
+const Listenschluss kListenschluesse[] = {
+    {"back label", [](toolkit::Screen& liste) { klicke(liste, "Label2"); }},
+    {"window close control", [](toolkit::Screen& liste) { liste.windowHandle()->close(); }},
+};
+
+} // namespace
+
+TEST(GewonnenLayout, opensMaximisedAsForm1WithTheControlsOfTheDesign)
+{
+    Testprogramm t;
+    auto* gewonnen = toolkit::oeffnen<Gewonnen>(t.programm);
+    pruefeFenster(*gewonnen, "Form1");
+    pruefeLabels(*gewonnen, kLabels);
+    auto* erde = gewonnen->findChild<toolkit::Image*>(QStringLiteral("Image1"));
+    ASSERT_NE(erde, nullptr);
+    EXPECT_EQ(erde->geometry(), inPixeln(7350, 8085, 2250, 2250));
+    EXPECT_THAT(gewonnen->focusWidget(), ::testing::AnyOf(nullptr, gewonnen));
+}
+
+TEST(GewonnenLayout, theClosingStoryIsWholeWithBothQuotedWords)
+{
+    Testprogramm t;
+    auto* gewonnen = toolkit::oeffnen<Gewonnen>(t.programm);
+    const QString text = gewonnen->findChild<toolkit::Label*>(QStringLiteral("Einleitung"))->Caption();
+    EXPECT_EQ(text.size(), 732);
+    EXPECT_TRUE(text.startsWith("Die Zeit ist um. Dem Kuchenperium-Teerator Doof Wader hast du es aber gezeigt."));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Die Jetis hast du nun auch so lange beschützt,")));
+    EXPECT_EQ(text.indexOf("\"Highscore\""), 430);
+    EXPECT_EQ(text.indexOf("\"Nochmal\""), 430 + 11 + 49);
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Du hast deinen Spaß gehabt")));
+    EXPECT_TRUE(text.endsWith("denn es ist ja nur noch ein Planet nicht vom Kuchenpeium besetzt..."));
+}
+
+TEST(Gewonnen, highscoreShowsTheListFromTheFileAndClosingItClosesTheWinScreenToo)
+{
+    for (const Listenschluss& schluss : kListenschluesse) {
+        SCOPED_TRACE(schluss.name);
+        Testprogramm t;
+        highscoreDateiSchreiben(t.highscoreDatei(), alsDatei(kleineZeilen()));
+        bool listeGesehen = false;
+        imModalenScreen([&](toolkit::Screen& gewonnen) {
+            EXPECT_EQ(gewonnen.objectName(), "Gewonnen");
+            imModalenScreen([&](toolkit::Screen& s) {
+                listeGesehen = true;
+                auto* liste = qobject_cast<Highscore*>(&s);
+                ASSERT_NE(liste, nullptr);
+                EXPECT_EQ(s.windowModality(), Qt::ApplicationModal);
+                EXPECT_TRUE(gewonnen.isVisible());
+                EXPECT_EQ(liste->Spielername[3]->Caption(), QString::fromUtf8("Müller"));
+                EXPECT_EQ(liste->Spielerpunkte[3]->Caption(), "60");
+                EXPECT_EQ(liste->Spielername[9]->Caption(), "Spieler 9");
+                EXPECT_EQ(liste->Spielerpunkte[9]->Caption(), "0");
+                schluss.schliessen(s);
+            });
+            klicke(gewonnen, "Label2");
+        });
+        toolkit::oeffnenModal<Gewonnen>(t.programm);
+        EXPECT_TRUE(listeGesehen);
+        EXPECT_TRUE(offeneScreens().empty());
+    }
+}
+
+TEST(Gewonnen, nochmalOrTheWindowsCloseControlClosesIt)
+{
+    const std::function<void(toolkit::Screen&)> wege[] = {
+        [](toolkit::Screen& s) { klicke(s, "Label1"); },
+        [](toolkit::Screen& s) { s.windowHandle()->close(); },
+    };
+    for (const auto& schliessen : wege) {
+        Testprogramm t;
+        imModalenScreen(schliessen);
+        toolkit::oeffnenModal<Gewonnen>(t.programm);
+        EXPECT_TRUE(offeneScreens().empty());
+    }
+}
+
+TEST(Gewonnen, aClickOnTheStoryChangesNothing)
+{
+    Testprogramm t;
+    auto* gewonnen = toolkit::oeffnen<Gewonnen>(t.programm);
+    klicke(*gewonnen, "Einleitung");
+    QTest::mouseClick(gewonnen, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(offeneScreens(), std::vector<std::string>{"Gewonnen"});
+}
+
+TEST(GewonnenDeathTest, theEarthEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Testprogramm t;
+            imModalenScreen([](toolkit::Screen& s) {
+                klicke(s, "Image1");
+                std::_Exit(2); // the click returned
+            });
+            toolkit::oeffnenModal<Gewonnen>(t.programm);
+            std::_Exit(3); // the modal wait returned
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Gewonnen, theEarthIsTheSamePictureAsOnTheLossScreen)
+{
+    Testprogramm t;
+    auto* gewonnen = toolkit::oeffnen<Gewonnen>(t.programm);
+    auto* erde = gewonnen->findChild<toolkit::Image*>(QStringLiteral("Image1"));
+    const QImage bild = erde->grab().toImage();
+    const QImage datei = QImage(QString::fromStdString(t.programm.Datei("erde.jpg").string()))
+                             .convertToFormat(bild.format());
+    EXPECT_EQ(bild, datei);
+}

@@ -1,0 +1,160 @@
+#include "screens/Startseite.h"
+
+#include "playfield/Hauptspiel.h"
+#include "screens/Entwurf.h"
+#include "support/Testprogramm.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const EntwurfLabel kLabels[] = {
+    {"Label3", 315, 315, 1380, 540, "Name:", 29, kWeiss},
+    {"Spielstart", 2310, 6930, 3480, 855, "Zum Spiel", 48, kWeiss},
+    {"Label1", 6405, 7980, 2955, 540, "Zur Anleitung", 29, kWeiss},
+    {"Label2", 2100, 8505, 2430, 645, "Highscore", 32, kWeiss},
+};
+
+QString einleitung(Startseite& s)
+{
+    return s.findChild<toolkit::Label*>(QStringLiteral("Einleitung"))->Caption();
+}
+
+// The bytes of a name as the highscore file keeps it.
+std::string hex(const std::string& bytes)
+{
+    std::string aus;
+    for (unsigned char b : bytes)
+        aus += QString::asprintf("%02X ", b).toStdString();
+    return aus;
+}
+
+} // namespace
+
+TEST(StartseiteLayout, opensMaximisedUntitledWithTheControlsOfTheDesign)
+{
+    Testprogramm t;
+    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    pruefeFenster(*start, "");
+    pruefeLabels(*start, kLabels);
+    EXPECT_EQ(start->Spielername->objectName(), "Spielername");
+    EXPECT_EQ(start->Spielername->geometry(), inPixeln(1995, 420, 7365, 330));
+    EXPECT_EQ(start->Spielername->Text(), "");
+    EXPECT_EQ(start->Spielername->maxLength(), QLineEdit().maxLength());
+}
+
+TEST(StartseiteLayout, theStoryTextIsWhole)
+{
+    Testprogramm t;
+    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    pruefeLabels(*start, {EntwurfLabel{"Einleitung", 315, 1365, 11670, 5265, nullptr, 29, kGelb}});
+    const QString text = einleitung(*start);
+    EXPECT_EQ(text.size(), 496);
+    EXPECT_TRUE(text.startsWith("In einer weit, weit entfernten Galaxis"));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Nur wenige von ihnen können auch mit einem Lasermesser umgehen")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Zufällig kommt eine Repellen-Einheit vorbei: ein X-Ding-Fighter.")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("hat die Macht über die Galaxie.")));
+    EXPECT_TRUE(text.endsWith(QString::fromUtf8("(und die Jetis rettet) oder nicht. Möge die Kraft mit dir sein.")));
+}
+
+TEST(Startseite, theNameBoxHasTheKeyboardFocus)
+{
+    Testprogramm t;
+    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    EXPECT_EQ(start->focusWidget(), start->Spielername);
+    QTest::keyClicks(start->Spielername, "Ada");
+    EXPECT_EQ(start->Spielername->Text(), "Ada");
+}
+
+TEST(Startseite, enterInTheNameBoxStartsNothing)
+{
+    Testprogramm t;
+    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    QTest::keyClicks(start->Spielername, "Ada");
+    QTest::keyClick(start->Spielername, Qt::Key_Return);
+    QTest::keyClick(start->Spielername, Qt::Key_Enter);
+    EXPECT_EQ(offeneScreens(), std::vector<std::string>{"Startseite"});
+    EXPECT_EQ(t.programm.module1.AktuellerSpieler, "");
+}
+
+TEST(Startseite, clicksOnTheTextsDoNothing)
+{
+    Testprogramm t;
+    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    klicke(*start, "Einleitung");
+    klicke(*start, "Label3");
+    QTest::mouseClick(start, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(offeneScreens(), std::vector<std::string>{"Startseite"});
+}
+
+struct Namensfall {
+    const char* fall;
+    const char* getippt; // UTF-8
+    std::string bytes;   // Windows-1252
+};
+
+void PrintTo(const Namensfall& f, std::ostream* os)
+{
+    *os << f.fall;
+}
+
+class SpielstartMitNamen : public ::testing::TestWithParam<Namensfall> {};
+
+TEST_P(SpielstartMitNamen, copiesTheNameUnchangedAndOpensThePlayField)
+{
+    Testprogramm t;
+    t.programm.module1.AktuellerSpieler = "vorher";
+    t.programm.module1.Punktestand = 7;
+    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    start->Spielername->setText(QString::fromUtf8(GetParam().getippt));
+
+    klicke(*start, "Spielstart");
+
+    EXPECT_EQ(hex(t.programm.module1.AktuellerSpieler), hex(GetParam().bytes));
+    EXPECT_EQ(offeneScreens(), std::vector<std::string>{"Hauptspiel"});
+    auto* spiel = offenerScreen<Hauptspiel>();
+    ASSERT_NE(spiel, nullptr);
+    EXPECT_TRUE(spiel->isMaximized());
+    EXPECT_EQ(t.programm.module1.Punktestand, 0);
+    EXPECT_EQ(spiel->Restzeit, 120);
+    EXPECT_TRUE(spiel->Zeittimer->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Namen, SpielstartMitNamen,
+    ::testing::Values(Namensfall{"plain", "Ada", "Ada"}, Namensfall{"blanksKept", "  Ada  ", "  Ada  "},
+                      Namensfall{"empty", "", ""},
+                      Namensfall{"umlaut", "J\xC3\xBCrgen", "\x4A\xFC\x72\x67\x65\x6E"},
+                      Namensfall{"euro", "\xE2\x82\xAC" "uro", "\x80uro"},
+                      Namensfall{"sharpSAndAmpersand", "Stra\xC3\x9F" "e & Co", "Stra\xDF" "e & Co"},
+                      Namensfall{"notInWindows1252", "\xE6\x97\xA5" "X", "?X"},
+                      Namensfall{"longerThanTheBox",
+                                 "Ein sehr langer Name, der weit \xC3\xBC" "ber das Feld hinausgeht und noch weiter",
+                                 "Ein sehr langer Name, der weit \xFC" "ber das Feld hinausgeht und noch weiter"}),
+    [](const ::testing::TestParamInfo<Namensfall>& info) { return std::string(info.param.fall); });
+
+TEST(Startseite, theNameThatCountsIsTheOneInTheBoxAtTheClick)
+{
+    Testprogramm t;
+    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    QTest::keyClicks(start->Spielername, "Luke");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(start->Spielername, Qt::Key_Backspace);
+    QTest::keyClicks(start->Spielername, "Leia");
+    klicke(*start, "Spielstart");
+    EXPECT_EQ(t.programm.module1.AktuellerSpieler, "Leia");
+}
+
+TEST(Startseite, closingItsWindowLeavesNoScreenOpen)
+{
+    Testprogramm t;
+    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    start->windowHandle()->close();
+    EXPECT_TRUE(offeneScreens().empty());
+}
