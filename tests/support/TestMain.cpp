@@ -19,6 +19,14 @@ constexpr char kBildschirm[] = R"({
 
 } // namespace
 
+// The same leak settings as the test command, also when a test binary is
+// run by hand: system libraries' leaks suppressed, and no scan of Qt's
+// thread-local blocks, which crashes GCC 12's LeakSanitizer at exit.
+extern "C" const char* __lsan_default_options()
+{
+    return "use_tls=0:print_suppressions=0:suppressions=" MORVEDAN_LSAN_SUPPRESSIONS;
+}
+
 int main(int argc, char* argv[])
 {
     QTemporaryDir ordner;

@@ -1,0 +1,319 @@
+// Measures the play field on a real display while its shot flies without
+// pause: the rates of its three timers, the area repainted per shot tick and
+// the CPU share of the whole process.
+//
+//   messen_spiel [--sekunden N] [--ganzes-fenster] [--ohne-schuss] [--lang]
+//
+// --ganzes-fenster repaints the whole window on every shot tick (the
+// yardstick for the CPU figure); --ohne-schuss never fires (what the falling
+// enemies and the countdown cost alone); --lang runs on to the countdown's
+// 120th tick.
+// Prints one line of key=value pairs.
+#include "Programmordner.h"
+
+#include "app/Programm.h"
+#include "playfield/Hauptspiel.h"
+#include "toolkit/WaveSound.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTimer>
+#include <QWindow>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr double kVorlaufS = 1.0;          // settle before measuring
+constexpr float kZurueckAb = 8000;         // enemies below this go back up...
+constexpr float kZurueckNach = -2000;      // ...to here, so no game is lost
+constexpr int kLetzterZeittick = 120;
+constexpr int kLeertaste = 32;
+
+struct Optionen {
+    double sekunden = 10;
+    bool ganzesFenster = false;
+    bool lang = false;
+    bool ohneSchuss = false;
+};
+
+Optionen lesen(int argc, char* argv[])
+{
+    Optionen o;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--ganzes-fenster"))
+            o.ganzesFenster = true;
+        else if (!std::strcmp(argv[i], "--ohne-schuss"))
+            o.ohneSchuss = true;
+        else if (!std::strcmp(argv[i], "--lang"))
+            o.lang = true;
+        else if (!std::strcmp(argv[i], "--sekunden") && i + 1 < argc)
+            o.sekunden = std::atof(argv[++i]);
+    }
+    return o;
+}
+
+double cpuSekunden()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+qint64 flaeche(const QRegion& region)
+{
+    qint64 summe = 0;
+    for (const QRect& r : region)
+        summe += qint64(r.width()) * r.height();
+    return summe;
+}
+
+// Counts what the window and its controls repaint: the sum over all paint
+// events, and per shot tick the union in window coordinates.
+class Malzaehler : public QObject {
+public:
+    explicit Malzaehler(QWidget* fenster) : fenster_(fenster)
+    {
+        fenster->installEventFilter(this);
+        for (QWidget* kind : fenster->findChildren<QWidget*>())
+            kind->installEventFilter(this);
+    }
+
+    // What has been painted since the last tick belongs to that tick.
+    void Tick()
+    {
+        vereinigt += flaeche(dieserTick_);
+        dieserTick_ = QRegion();
+    }
+    void Nullen()
+    {
+        summe = vereinigt = groessterEinzelner = 0;
+        ganzeFenster = 0;
+        dieserTick_ = QRegion();
+    }
+
+    qint64 summe = 0;
+    qint64 vereinigt = 0;
+    qint64 groessterEinzelner = 0;
+    int ganzeFenster = 0;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            zaehlen(static_cast<QWidget*>(ziel), static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+
+private:
+    void zaehlen(QWidget* w, const QRegion& region)
+    {
+        const qint64 a = flaeche(region);
+        summe += a;
+        groessterEinzelner = std::max(groessterEinzelner, a);
+        // QRegion::contains(QRect) is true on mere overlap; this asks for all of it.
+        if (w == fenster_ && (QRegion(fenster_->rect()) - region).isEmpty())
+            ++ganzeFenster;
+        dieserTick_ += w == fenster_ ? region : region.translated(w->mapTo(fenster_, QPoint(0, 0)));
+    }
+
+    QWidget* fenster_;
+    QRegion dieserTick_;
+};
+
+// The tick times of one timer, in seconds since the play field opened.
+struct Takt {
+    std::vector<double> zeiten;
+
+    // Ticks per second and the mean interval in ms within [von, bis].
+    int Anzahl(double von, double bis) const
+    {
+        return int(std::count_if(zeiten.begin(), zeiten.end(), [&](double t) { return t >= von && t <= bis; }));
+    }
+    double MittlererAbstandMs(double von, double bis) const
+    {
+        std::vector<double> drin;
+        std::copy_if(zeiten.begin(), zeiten.end(), std::back_inserter(drin),
+                     [&](double t) { return t >= von && t <= bis; });
+        if (drin.size() < 2)
+            return 0;
+        return (drin.back() - drin.front()) * 1000 / double(drin.size() - 1);
+    }
+    double GroessteAbweichungMs(double sollMs, double von, double bis) const
+    {
+        double groesste = 0;
+        for (std::size_t i = 1; i < zeiten.size(); ++i)
+            if (zeiten[i - 1] >= von && zeiten[i] <= bis)
+                groesste = std::max(groesste, std::abs((zeiten[i] - zeiten[i - 1]) * 1000 - sollMs));
+        return groesste;
+    }
+};
+
+class Messung {
+public:
+    // The clock runs from just before the play field was built: its timers start there.
+    Messung(Optionen optionen, Hauptspiel* spiel, QElapsedTimer uhr)
+        : o_(optionen), spiel_(spiel), maler_(spiel), uhr_(uhr)
+    {
+    }
+
+    void Verbinden();
+    void Ausgeben() const;
+    double Jetzt() const { return double(uhr_.nsecsElapsed()) / 1e9; }
+
+private:
+    void schiesserTick();
+    void fallerTick();
+    void zeitTick();
+    void beginnen();
+    void enden();
+
+    Optionen o_;
+    Hauptspiel* spiel_;
+    Malzaehler maler_;
+    QElapsedTimer uhr_;
+    Takt schiesser_, faller_, zeit_;
+    double von_ = 0, bis_ = 0, cpuVon_ = 0, cpuBis_ = 0, fenster_ = 0;
+    int schussTicks_ = 0;
+    int fluege_ = 0;
+    bool neuerFlug_ = true;
+    double imFlugMs_ = 0; // sum of the intervals between two ticks of one flight
+    int imFlugAbstaende_ = 0;
+    bool laeuft_ = false;
+    double zeit120_ = 0;
+};
+
+void Messung::Verbinden()
+{
+    const auto* sch = spiel_->Schiesser;
+    QObject::connect(sch, &toolkit::Timer::Ausgeloest, spiel_, [this] { schiesserTick(); });
+    // Queued: runs after the tick's handler, which may have parked the shot.
+    QObject::connect(sch, &toolkit::Timer::Ausgeloest, spiel_, [this] {
+        if (!spiel_->Schiesser->Enabled()) {
+            spiel_->KeyDown(kLeertaste, 0);
+            neuerFlug_ = true;
+            if (laeuft_)
+                ++fluege_;
+        }
+    }, Qt::QueuedConnection);
+    QObject::connect(spiel_->TieFighterFaller, &toolkit::Timer::Ausgeloest, spiel_, [this] { fallerTick(); });
+    QObject::connect(spiel_->Zeittimer, &toolkit::Timer::Ausgeloest, spiel_, [this] { zeitTick(); });
+    QTimer::singleShot(int(kVorlaufS * 1000), Qt::PreciseTimer, spiel_, [this] { beginnen(); });
+    if (!o_.lang)
+        QTimer::singleShot(int((kVorlaufS + o_.sekunden) * 1000), Qt::PreciseTimer, spiel_, [this] { enden(); });
+    if (!o_.ohneSchuss)
+        spiel_->KeyDown(kLeertaste, 0);
+}
+
+void Messung::schiesserTick()
+{
+    const double jetzt = Jetzt();
+    if (laeuft_ && !neuerFlug_ && !schiesser_.zeiten.empty()) {
+        imFlugMs_ += (jetzt - schiesser_.zeiten.back()) * 1000;
+        ++imFlugAbstaende_;
+    }
+    neuerFlug_ = false;
+    schiesser_.zeiten.push_back(jetzt);
+    maler_.Tick();
+    if (laeuft_)
+        ++schussTicks_;
+    if (o_.ganzesFenster)
+        spiel_->update();
+}
+
+void Messung::fallerTick()
+{
+    faller_.zeiten.push_back(Jetzt());
+    for (toolkit::Image* feind : spiel_->TieFighter)
+        if (feind->Top() > kZurueckAb)
+            feind->setTop(kZurueckNach);
+}
+
+// The 120th tick would win the game and open the win screen; the measurement
+// ends there instead.
+void Messung::zeitTick()
+{
+    zeit_.zeiten.push_back(Jetzt());
+    if (o_.lang && int(zeit_.zeiten.size()) == kLetzterZeittick) {
+        zeit120_ = zeit_.zeiten.back();
+        spiel_->Restzeit = std::int16_t(spiel_->Restzeit + kLetzterZeittick);
+        QTimer::singleShot(0, spiel_, [this] { enden(); });
+    }
+}
+
+void Messung::beginnen()
+{
+    maler_.Tick();
+    maler_.Nullen();
+    von_ = Jetzt();
+    cpuVon_ = cpuSekunden();
+    laeuft_ = true;
+}
+
+void Messung::enden()
+{
+    maler_.Tick();
+    bis_ = Jetzt();
+    cpuBis_ = cpuSekunden();
+    laeuft_ = false;
+    fenster_ = double(spiel_->width()) * spiel_->height();
+    spiel_->close();
+    QCoreApplication::quit();
+}
+
+void Messung::Ausgeben() const
+{
+    const double dauer = bis_ - von_;
+    const double ticks = std::max(schussTicks_, 1);
+    std::printf("sekunden=%.2f schuss_pro_s=%.2f faller_ms=%.3f faller_max_abw_ms=%.2f zeit_ms=%.3f "
+                "zeit_max_abw_ms=%.2f fenster_px=%.0f px_pro_tick=%.0f px_pro_tick_summe=%.0f "
+                "groesster_px=%lld ganze_fenster=%d cpu_prozent=%.2f fluege_pro_s=%.1f im_flug_ms=%.3f",
+                dauer, schiesser_.Anzahl(von_, bis_) / dauer, faller_.MittlererAbstandMs(von_, bis_),
+                faller_.GroessteAbweichungMs(200, von_, bis_), zeit_.MittlererAbstandMs(von_, bis_),
+                zeit_.GroessteAbweichungMs(1000, von_, bis_), fenster_, double(maler_.vereinigt) / ticks,
+                double(maler_.summe) / ticks, maler_.groessterEinzelner, maler_.ganzeFenster,
+                100 * (cpuBis_ - cpuVon_) / dauer, fluege_ / dauer, imFlugMs_ / std::max(imFlugAbstaende_, 1));
+    if (o_.lang)
+        std::printf(" zeit120_s=%.3f", zeit120_);
+    std::printf("\n");
+}
+
+// Waits until the window is on the screen, so that paint events are real.
+void warteAufFenster(QWidget* w)
+{
+    QElapsedTimer geduld;
+    geduld.start();
+    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && geduld.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const Optionen optionen = lesen(argc, argv);
+    const Programmordner ordner;
+    toolkit::WaveSound sound;
+    Programm programm(ordner.Pfad(), [&sound](const std::filesystem::path& datei) { sound.sndPlaySound(datei); });
+    QElapsedTimer uhr;
+    uhr.start();
+    auto* spiel = new Hauptspiel(programm);
+    Messung messung(optionen, spiel, uhr);
+    spiel->Zeigen();
+    warteAufFenster(spiel);
+    messung.Verbinden();
+    app.exec();
+    messung.Ausgeben();
+    return 0;
+}
