@@ -195,10 +195,7 @@ TEST(Sieg, aShotInFlightIsHeldWhereItStoppedAndFliesOnAfterSpace)
 {
     Testprogramm t;
     auto* spiel = toolkit::oeffnen<Hauptspiel>(t.programm);
-    feindeWegschieben(*spiel);
-    spiel->KeyDown(32, 0);
-    for (int tick = 0; tick < 5; ++tick)
-        spiel->Schiesser_Timer();
+    schussUnterwegs(*spiel, 5);
     const float oben = spiel->Schuss->Top();
 
     gewinnen(*spiel);

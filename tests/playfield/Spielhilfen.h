@@ -15,6 +15,15 @@ inline void feindeWegschieben(Hauptspiel& spiel)
         feind->setLeft(kAusserReichweite);
 }
 
+// Fires, and lets the shot fly that many ticks clear of every enemy.
+inline void schussUnterwegs(Hauptspiel& spiel, int ticks)
+{
+    feindeWegschieben(spiel);
+    spiel.KeyDown(32, 0);
+    for (int tick = 0; tick < ticks; ++tick)
+        spiel.Schiesser_Timer();
+}
+
 // Ticks the countdown up to the one that decides the game.
 inline void zeitLaufenLassenBisVorDemSieg(Hauptspiel& spiel)
 {
