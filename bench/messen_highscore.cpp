@@ -3,6 +3,8 @@
 // Runs alternate; prints one line of medians in ms.
 //
 //   messen_highscore [runs]
+#include "Median.h"
+
 #include "Programmordner.h"
 
 #include "app/Programm.h"
@@ -63,13 +65,6 @@ QWidget* schlichtesFenster()
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->showMaximized();
     return w;
-}
-
-double median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    const std::size_t n = werte.size();
-    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
 }
 
 } // namespace

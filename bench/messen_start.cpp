@@ -5,6 +5,8 @@
 //   messen_start <runs> <program> [<program> ...]
 //
 // Prints one line per program: "<program> median_ms=... min_ms=... max_ms=...".
+#include "Median.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -82,13 +84,6 @@ double einmal(Display* x, const char* programm)
     waitpid(pid, nullptr, 0);
     std::this_thread::sleep_for(kAusklingen);
     return ms;
-}
-
-double median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    const std::size_t n = werte.size();
-    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
 }
 
 } // namespace
