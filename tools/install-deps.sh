@@ -8,6 +8,10 @@ packages=(
   qt6-base-dev qt6-multimedia-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   clang libclang-rt-14-dev
+  # The dynamic loader's symbols: LeakSanitizer knows the thread-local blocks
+  # that the loader hands out as not leaked only when it can name the loader
+  # function that allocated them (see tests/lsan.supp).
+  libc6-dbg
   xvfb openbox xdotool imagemagick x11-utils sox
 )
 if [ "${1:-}" = "--play" ]; then
