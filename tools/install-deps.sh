@@ -12,6 +12,9 @@ packages=(
   # that the loader hands out as not leaked only when it can name the loader
   # function that allocated them (see tests/lsan.supp).
   libc6-dbg
+  # localedef and the German locale's source, for the test that reads a
+  # score under a German decimal comma.
+  locales
   xvfb openbox xdotool imagemagick x11-utils sox
 )
 if [ "${1:-}" = "--play" ]; then

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "highscore/Punktetext.h"
+#include "Testordner.h"
 
 namespace morvedan {
 namespace {
@@ -36,16 +39,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Punktefall{Text(5000, '9'), std::nullopt}, Punktefall{"-" + Text(5000, '9'), std::nullopt},
                     Punktefall{"1." + Text(5000, '0') + "1", 1}));
 
+// Switches LC_NUMERIC to German, whose decimal point is a comma. Where the
+// system has no German locale compiled, localedef (from the locales package,
+// which tools/install-deps.sh installs) compiles one into a private folder.
+class DeutscheZahlen {
+public:
+    DeutscheZahlen() : vorher_(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        if (std::setlocale(LC_NUMERIC, kDeutsch)) {
+            return;
+        }
+        const std::string befehl = "localedef -i de_DE -f UTF-8 '" + (ordner_.Pfad() / kDeutsch).string() + "' 2>/dev/null";
+        if (std::system(befehl.c_str()) == 0) {
+            setenv("LOCPATH", ordner_.Pfad().c_str(), 1);
+            std::setlocale(LC_NUMERIC, kDeutsch);
+            unsetenv("LOCPATH");
+        }
+    }
+    ~DeutscheZahlen() { std::setlocale(LC_NUMERIC, vorher_.c_str()); }
+
+    static bool Aktiv() { return std::localeconv()->decimal_point == std::string(","); }
+
+private:
+    static constexpr const char* kDeutsch = "de_DE.UTF-8";
+    test::Testordner ordner_;
+    std::string vorher_;
+};
+
 TEST(Punktetext, decimalPointIsAFullStopWhateverTheLocale)
 {
-    const char* vorher = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string alt = vorher ? vorher : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-        GTEST_SKIP() << "no German locale installed";
-    }
+    const DeutscheZahlen deutsch;
+    ASSERT_TRUE(DeutscheZahlen::Aktiv()) << "no German locale could be set up";
     EXPECT_EQ(PunkteAusText("3.5"), 4);
     EXPECT_EQ(PunkteAusText("3,5"), 3);
-    std::setlocale(LC_NUMERIC, alt.c_str());
 }
 
 }  // namespace
