@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <random>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -19,15 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::BytesLesen;
 using test::BytesSchreiben;
-
-std::set<std::string> Eintraege(const fs::path& ordner)
-{
-    std::set<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        namen.insert(eintrag.path().filename().string());
-    }
-    return namen;
-}
+using test::Eintraege;
 
 class Dateischritte : public testing::Test {
 protected:

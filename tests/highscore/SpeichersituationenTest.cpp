@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "Spielerrechte.h"
@@ -24,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::BytesLesen;
 using test::BytesSchreiben;
+using test::Eintraege;
 using test::Dateiinhalt;
 
 constexpr const char* kDateiname = "highscore.dat";
@@ -84,15 +84,6 @@ struct Situation {
 void PrintTo(const Situation& situation, std::ostream* aus)
 {
     *aus << situation.name;
-}
-
-std::set<std::string> Eintraege(const fs::path& ordner)
-{
-    std::set<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        namen.insert(eintrag.path().filename().string());
-    }
-    return namen;
 }
 
 const Situation kSituationen[] = {
