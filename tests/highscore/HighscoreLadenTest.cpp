@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <utility>
@@ -138,6 +139,8 @@ struct Dateiart {
     void (*anlegen)(const std::filesystem::path& pfad);
 };
 
+constexpr unsigned kWachhundSekunden = 60;
+
 class KeineRegulaereDatei : public testing::TestWithParam<Dateiart> {};
 
 // A FIFO would block an ordinary open until something writes to it.
@@ -147,7 +150,9 @@ TEST_P(KeineRegulaereDatei, givesTheDefaultRowsWithoutBlocking)
     const HighscoreDatei datei(ordner.Pfad());
     GetParam().anlegen(datei.Pfad());
     HighscoreTabelle tabelle = Vorbelegung();
+    alarm(kWachhundSekunden);  // ends a blocked read by SIGALRM instead of hanging the test
     datei.HighscoreLaden(tabelle);
+    alarm(0);
     EXPECT_EQ(tabelle, Standardtabelle());
 }
 

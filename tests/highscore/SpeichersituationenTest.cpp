@@ -31,6 +31,8 @@ const std::string kAlterRest(4000, '\x5A');
 // The no-room case: a 40 KB file, and 20 KB that a process may write to any one file.
 constexpr std::size_t kGrosseDatei = 40 * 1024;
 constexpr rlim_t kPlatz = 20 * 1024;
+// A save that blocks (on a FIFO) ends the test by SIGALRM instead of hanging it.
+constexpr unsigned kWachhundSekunden = 60;
 
 // What the file that the save is meant to write looked like before it.
 struct Datei {
@@ -235,7 +237,9 @@ TEST_P(Speichersituation, savingDoesWhatTheFileAllows)
         const HighscoreDatei datei(ordner.Pfad());
         std::int16_t punktestand = 300;
         testing::internal::CaptureStderr();
+        alarm(kWachhundSekunden);
         const bool ok = datei.HighscoreSpeichern(Standardtabelle(), "Ann", punktestand);
+        alarm(0);
         const std::string meldung = testing::internal::GetCapturedStderr();
         EXPECT_EQ(ok, situation.ausgang == Ausgang::Geschrieben) << meldung;
         const bool abgelehnt = situation.ausgang == Ausgang::Abgelehnt;
