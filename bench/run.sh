@@ -128,3 +128,8 @@ if [ -n "${LANG_MESSEN:-}" ]; then
   lang=$("$b/messen_spiel" --lang)
   zeile "3 countdown 120th tick (s after opening)" "$(wert zeit120_s "$lang")" "120.0 +- 0.2" "$(ok "$(wert zeit120_s "$lang") >= 119.8 && $(wert zeit120_s "$lang") <= 120.2")"
 fi
+
+# 8. Saving over a 50 MB highscore.dat beside cp of the same file (and cp with the copy flushed)
+sp=$("$b/messen_speichern" 5)
+zeile "8 save over 50 MB highscore.dat (ms/CPU ms/kB)" "$(wert speichern_ms "$sp") / $(wert speichern_cpu_ms "$sp") / $(wert speichern_kb "$sp")" "cp $(wert cp_ms "$sp") / $(wert cp_cpu_ms "$sp") / $(wert cp_kb "$sp")" ""
+zeile "  cp, then the copy flushed (ms/CPU ms/kB)" "$(wert cp_sync_ms "$sp") / $(wert cp_sync_cpu_ms "$sp") / $(wert cp_sync_kb "$sp")" "" ""

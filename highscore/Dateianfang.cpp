@@ -1,92 +1,85 @@
 #include "highscore/Dateianfang.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <memory>
 #include <optional>
 #include <system_error>
+
+#include "highscore/Dateischritte.h"
+#include "highscore/Temporaerdatei.h"
 
 namespace fs = std::filesystem;
 
 namespace morvedan {
 namespace {
 
-constexpr const char* kTemporaereEndung = ".neu";
+// A new file is made as the game always made it (the umask applies); a copy of an old one stays
+// private until it has the old file's owner and mode.
+constexpr mode_t kRechteNeu = 0666;
+constexpr mode_t kRechteDerKopie = 0600;
 
-// The old file's bytes behind `ab`; empty when there is no file, nothing when it cannot be read.
-std::optional<Text> AlterRest(const fs::path& pfad, std::size_t ab)
+bool KeinPlatz(const std::error_code& fehler)
 {
-    std::error_code fehler;
-    if (!fs::exists(pfad, fehler)) {
-        return Text{};
-    }
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) {
-        return std::nullopt;
-    }
-    const Text alt{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-    return ab < alt.size() ? alt.substr(ab) : Text{};
+    return fehler == std::errc::no_space_on_device || fehler.value() == EDQUOT || fehler == std::errc::file_too_large;
 }
 
-bool Schreiben(std::ostream& datei, const Text& inhalt)
+// The whole new file beside the old one; nothing when it cannot be made there as the old file was,
+// so that the old file is to be written in place instead.
+std::unique_ptr<Temporaerdatei> NeueFassung(int ordner, const fs::path& ziel, const Text& anfang,
+                                            const VorhandeneDatei* alt)
 {
-    datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    datei.flush();
-    return static_cast<bool>(datei);
-}
-
-// Without truncation: the old tail stays where it is.
-bool AmOrtSchreiben(const fs::path& pfad, const Text& anfang, std::string& fehler)
-{
-    std::fstream datei(pfad, std::ios::in | std::ios::out | std::ios::binary);
-    if (!datei.is_open()) {
-        fehler = "cannot be opened for writing";
-        return false;
+    if (alt && (!alt->lesbar || alt->art.st_nlink > 1)) {
+        return nullptr;  // its tail cannot be copied, or its other names would keep the old table
     }
-    if (!Schreiben(datei, anfang)) {
-        fehler = "writing failed";
-        return false;
-    }
-    return true;
-}
-
-// Puts the finished temporary file in the old one's place, or removes it when it is no good.
-bool Einsetzen(const fs::path& temporaer, const fs::path& pfad, bool geschrieben, std::string& fehler)
-{
-    std::error_code ec;
-    if (geschrieben) {
-        fs::rename(temporaer, pfad, ec);
-        if (!ec) {
-            return true;
+    std::unique_ptr<Temporaerdatei> kopie;
+    try {
+        kopie = std::make_unique<Temporaerdatei>(ordner, ziel.filename().string(), alt ? kRechteDerKopie : kRechteNeu);
+    } catch (const std::system_error&) {
+        if (alt) {
+            return nullptr;
         }
+        throw;
     }
-    fehler = geschrieben ? "replacing it failed: " + ec.message() : "writing the temporary file failed";
-    fs::remove(temporaer, ec);
-    return false;
+    if (alt && !kopie->WieDasOriginal(alt->art)) {
+        return nullptr;
+    }
+    try {
+        AllesSchreiben(kopie->Nummer(), anfang, 0);
+        if (alt) {
+            RestKopieren(alt->datei.Nummer(), kopie->Nummer(), static_cast<off_t>(anfang.size()));
+        }
+    } catch (const std::system_error& fehler) {
+        if (alt && KeinPlatz(fehler.code())) {
+            return nullptr;
+        }
+        throw;
+    }
+    return kopie;
+}
+
+void Schreiben(const fs::path& ziel, const Text& anfang)
+{
+    const std::optional<VorhandeneDatei> alt = VorhandeneDateiOeffnen(ziel);
+    const Dateideskriptor ordner = OrdnerOeffnen(ziel.parent_path());
+    const std::unique_ptr<Temporaerdatei> kopie = NeueFassung(ordner.Nummer(), ziel, anfang, alt ? &*alt : nullptr);
+    if (kopie) {
+        kopie->Einsetzen();
+    } else {
+        AmOrtSchreiben(alt->datei.Nummer(), anfang);
+    }
 }
 
 }  // namespace
 
 bool DateianfangSchreiben(const fs::path& pfad, const Text& anfang, std::string& fehler)
 {
-    std::error_code ec;
-    if (fs::is_directory(pfad, ec)) {
-        fehler = "is a directory";
+    try {
+        Schreiben(Verweisziel(pfad), anfang);
+        return true;
+    } catch (const std::exception& e) {
+        fehler = e.what();
         return false;
     }
-    const std::optional<Text> rest = AlterRest(pfad, anfang.size());
-    fs::path temporaer = pfad;
-    temporaer += kTemporaereEndung;
-    std::ofstream datei;
-    if (rest) {
-        datei.open(temporaer, std::ios::binary | std::ios::trunc);
-    }
-    if (!datei.is_open()) {
-        return AmOrtSchreiben(pfad, anfang, fehler);
-    }
-    bool geschrieben = Schreiben(datei, anfang + *rest);
-    datei.close();
-    geschrieben = geschrieben && !datei.fail();
-    return Einsetzen(temporaer, pfad, geschrieben, fehler);
 }
 
 }  // namespace morvedan

@@ -1,13 +1,14 @@
 #include "highscore/HighscoreDatei.h"
 
-#include <fstream>
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "highscore/Dateianfang.h"
+#include "highscore/Dateideskriptor.h"
+#include "highscore/Dateischritte.h"
 #include "highscore/Punktetext.h"
 #include "highscore/Tabellentext.h"
 #include "highscore/Verschluesselung.h"
@@ -20,33 +21,28 @@ namespace {
 constexpr const char* kDateiname = "highscore.dat";
 constexpr int kLaengenbytes = 2;
 constexpr unsigned kVorzeichenbit = 0x80;
+// Ten rows of this long a name and a six-character score ("-32768") still fit the length field, so no
+// table this program writes can keep a later win out.
+constexpr std::size_t kNamenlaengeMax = 3268;
 
 // The stored text, cut short where the file ends; empty without a whole length field.
-// Nothing when the file cannot be opened or its length is negative.
+// Nothing when the file cannot be opened, is no regular file or its length is negative.
 std::optional<Text> GespeicherterText(const fs::path& pfad)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(pfad, ec)) {
-        return std::nullopt;
-    }
-    std::ifstream datei(pfad, std::ios::binary);
+    const Dateideskriptor datei = ZumLesenOeffnen(pfad);
     if (!datei) {
         return std::nullopt;
     }
-    unsigned char laenge[kLaengenbytes] = {};
-    if (!datei.read(reinterpret_cast<char*>(laenge), kLaengenbytes)) {
+    const Text mitLaenge = Lesen(datei.Nummer(), kLaengenbytes + kTextlaengeMax);
+    if (mitLaenge.size() < kLaengenbytes) {
         return Text{};
     }
-    if (laenge[1] & kVorzeichenbit) {
+    const auto niedrig = static_cast<unsigned char>(mitLaenge[0]);
+    const auto hoch = static_cast<unsigned char>(mitLaenge[1]);
+    if (hoch & kVorzeichenbit) {
         return std::nullopt;
     }
-    Text text(laenge[0] | (laenge[1] << 8), '\0');
-    datei.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (datei.bad()) {
-        return std::nullopt;
-    }
-    text.resize(static_cast<std::size_t>(datei.gcount()));
-    return text;
+    return mitLaenge.substr(kLaengenbytes, niedrig | (hoch << 8));
 }
 
 // Fills rows from the unscrambled text; false on a score out of range or an eleventh row.
@@ -111,8 +107,9 @@ bool HighscoreDatei::HighscoreSpeichern(const HighscoreTabelle& tabelle, const T
         return false;
     }
     if (stelle) {
-        // The player's name gets whatever room the other rows leave.
-        zeilen.HighscoreNamen[*stelle] = SpielernameFuerDatei(aktuellerSpieler, kTextlaengeMax - text.size());
+        // The player's name gets whatever room the other rows leave, up to its own limit.
+        const std::size_t platz = std::min(kNamenlaengeMax, kTextlaengeMax - text.size());
+        zeilen.HighscoreNamen[*stelle] = SpielernameFuerDatei(aktuellerSpieler, platz);
         text = Tabellentext(zeilen);
         punktestand = 0;
     }

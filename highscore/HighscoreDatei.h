@@ -18,8 +18,9 @@ public:
     void HighscoreLaden(HighscoreTabelle& tabelle) const;
 
     // Writes the ten rows with the score inserted where it beats a row; sets punktestand to 0 when
-    // inserted. The table is left unchanged. Returns false (after one line on std::cerr) when the
-    // file could not be written; the old file then stays as it was.
+    // inserted. The player's name is stored with separators blanked and at most 3268 bytes long.
+    // The table is left unchanged. Returns false (after one line on std::cerr) when the file could
+    // not be written; the old file then stays as it was.
     bool HighscoreSpeichern(const HighscoreTabelle& tabelle, const Text& aktuellerSpieler, std::int16_t& punktestand) const;
 
     std::filesystem::path Pfad() const;

@@ -41,8 +41,11 @@ public:
             size_t einRest = breite;
             char* ziel = puffer.data();
             size_t zielRest = puffer.size();
-            if (cd_ != reinterpret_cast<iconv_t>(-1)
-                && iconv(cd_, &ein, &einRest, &ziel, &zielRest) != static_cast<size_t>(-1))
+            const bool umgewandelt = cd_ != reinterpret_cast<iconv_t>(-1)
+                && iconv(cd_, &ein, &einRest, &ziel, &zielRest) != static_cast<size_t>(-1);
+            // glibc's iconv drops some characters without a word (a byte order mark at the
+            // start, the tag characters): a unit that gives nothing did not convert either.
+            if (umgewandelt && zielRest < puffer.size())
                 aus.append(puffer.data(), puffer.size() - zielRest);
             else
                 aus += ersatz(daten + i * breite);

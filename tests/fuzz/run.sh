@@ -16,11 +16,17 @@ cmake --build "$build" -j4
 
 corpus=$build/corpus
 mkdir -p "$corpus"
-# A few seeds: the default rows as the game writes them, a short file and a negative length.
+# A few seeds, each a score, flags, a name's length and the name before the file: the default rows
+# as the game writes them with "Ann" winning 300, a short file and a negative length.
 "$build/highscore_seed" "$build"
-cp "$build/highscore.dat" "$corpus/standard"
-printf '\x01' >"$corpus/ein-byte"
-printf '\x00\x80' >"$corpus/negativ"
+{ printf '\x2c\x01\x01\x03\x00Ann'; cat "$build/highscore.dat"; } >"$corpus/standard"
+printf '\x00\x00\x00\x00\x00\x01' >"$corpus/ein-byte"
+printf '\x2c\x01\x01\x00\x00\x00\x80' >"$corpus/negativ"
+# The same with the player's name and the table's names beyond their limits.
+{ printf '\x2c\x01\x03\x03\x00Ann'; cat "$build/highscore.dat"; } >"$corpus/langer-name"
+{ printf '\x2c\x01\x07\x03\x00Ann'; cat "$build/highscore.dat"; } >"$corpus/lange-tabelle"
 
+# Every save flushes its file to disk; in memory that costs nothing, so many more inputs are tried.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 # libFuzzer exits non-zero on a crash, a hang or a failed check; set -e passes that on.
 "$build/highscore_fuzz" -max_total_time="$seconds" -timeout=10 -max_len=40000 "$corpus"

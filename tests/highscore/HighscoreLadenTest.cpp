@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -131,14 +134,51 @@ INSTANTIATE_TEST_SUITE_P(Highscore, GespeicherterPunktetext,
                                          Punktefall{"32767.5", std::nullopt}, Punktefall{"-32768.5", -32768},
                                          Punktefall{"", 0}, Punktefall{"x", 0}, Punktefall{"-32769", std::nullopt}));
 
-TEST(HighscoreLadenOhneDatei, highscoreDatBeingADirectoryGivesTheDefaultRows)
+struct Dateiart {
+    const char* name;
+    void (*anlegen)(const std::filesystem::path& pfad);
+};
+
+constexpr unsigned kWachhundSekunden = 60;
+
+class KeineRegulaereDatei : public testing::TestWithParam<Dateiart> {};
+
+// A FIFO would block an ordinary open until something writes to it.
+TEST_P(KeineRegulaereDatei, givesTheDefaultRowsWithoutBlocking)
 {
     test::Testordner ordner;
     const HighscoreDatei datei(ordner.Pfad());
-    std::filesystem::create_directory(datei.Pfad());
+    GetParam().anlegen(datei.Pfad());
+    HighscoreTabelle tabelle = Vorbelegung();
+    alarm(kWachhundSekunden);  // ends a blocked read by SIGALRM instead of hanging the test
+    datei.HighscoreLaden(tabelle);
+    alarm(0);
+    EXPECT_EQ(tabelle, Standardtabelle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Highscore, KeineRegulaereDatei,
+    testing::Values(
+        Dateiart{"directory", [](const std::filesystem::path& pfad) { std::filesystem::create_directory(pfad); }},
+        Dateiart{"fifo", [](const std::filesystem::path& pfad) { ASSERT_EQ(mkfifo(pfad.c_str(), 0644), 0); }},
+        Dateiart{"linkToAFifo",
+                 [](const std::filesystem::path& pfad) {
+                     ASSERT_EQ(mkfifo((pfad.parent_path() / "fifo").c_str(), 0644), 0);
+                     std::filesystem::create_symlink("fifo", pfad);
+                 }},
+        Dateiart{"linkToADevice",
+                 [](const std::filesystem::path& pfad) { std::filesystem::create_symlink("/dev/zero", pfad); }}),
+    [](const testing::TestParamInfo<Dateiart>& info) { return info.param.name; });
+
+TEST(HighscoreLadenOhneDatei, linkedFileIsReadThroughItsLink)
+{
+    test::Testordner ordner;
+    const HighscoreDatei datei(ordner.Pfad());
+    test::BytesSchreiben(ordner.Pfad() / "echt.dat", Dateiinhalt(kZehnZeilen));
+    std::filesystem::create_symlink("echt.dat", datei.Pfad());
     HighscoreTabelle tabelle = Vorbelegung();
     datei.HighscoreLaden(tabelle);
-    EXPECT_EQ(tabelle, Standardtabelle());
+    EXPECT_EQ(tabelle, ZehnDateizeilen());
 }
 
 TEST(HighscoreLadenOhneDatei, pathIsTheFolderJoinedWithHighscoreDat)

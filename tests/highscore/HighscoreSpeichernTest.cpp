@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "Spielerrechte.h"
 #include "Testordner.h"
 #include "highscore/HighscoreDatei.h"
 
@@ -18,6 +17,7 @@ using test::BytesSchreiben;
 using test::Dateiinhalt;
 
 constexpr std::size_t kLaengeMax = 32767;
+constexpr std::size_t kNamenlaengeMax = 3268;
 
 class HighscoreSpeichernTest : public testing::Test {
 protected:
@@ -130,23 +130,39 @@ TEST_F(HighscoreSpeichernTest, separatorsInThePlayersNameAreWrittenAsBlanks)
     EXPECT_EQ(gelesen.HighscoreNamen[9], "Dloidika");
 }
 
-TEST_F(HighscoreSpeichernTest, overlongPlayersNameIsCutSoTheTextFitsTheLengthField)
+TEST_F(HighscoreSpeichernTest, overlongPlayersNameIsCutToItsLimit)
 {
     const Text name(40000, 'n');
     std::int16_t punktestand = 300;
 
     ASSERT_TRUE(datei.HighscoreSpeichern(Standardtabelle(), name, punktestand));
 
-    const std::string inhalt = BytesLesen(datei.Pfad());
-    ASSERT_GE(inhalt.size(), 2u);
-    const auto n = static_cast<unsigned char>(inhalt[0]) | static_cast<unsigned char>(inhalt[1]) << 8;
-    EXPECT_EQ(static_cast<std::size_t>(n), kLaengeMax);
-    EXPECT_EQ(inhalt.size(), kLaengeMax + 2);
     const HighscoreTabelle gelesen = Gelesen();
-    EXPECT_EQ(gelesen.HighscoreNamen[0], name.substr(0, gelesen.HighscoreNamen[0].size()));
-    EXPECT_GT(gelesen.HighscoreNamen[0].size(), 32000u);
+    EXPECT_EQ(gelesen.HighscoreNamen[0], name.substr(0, kNamenlaengeMax));
     EXPECT_EQ(gelesen.HighscorePunkte[0], 300);
     EXPECT_EQ(gelesen.HighscoreNamen[9], "Dloidika");
+}
+
+TEST_F(HighscoreSpeichernTest, tenRowsOfLongestNamesAndScoresStillTakeALaterWin)
+{
+    const Text name(kNamenlaengeMax + 100, 'n');
+    // Every row written by a win with the longest name and the longest score.
+    HighscoreTabelle tabelle;
+    for (int i = 0; i < kZeilen; ++i) {
+        std::int16_t punktestand = -32767;
+        tabelle.HighscorePunkte.fill(-32768);
+        ASSERT_TRUE(datei.HighscoreSpeichern(tabelle, name, punktestand)) << "win " << i;
+        tabelle = Gelesen();
+    }
+    ASSERT_EQ(tabelle.HighscoreNamen[9].size(), kNamenlaengeMax);
+
+    std::int16_t punktestand = -32767;
+    tabelle.HighscorePunkte.fill(-32768);
+    EXPECT_TRUE(datei.HighscoreSpeichern(tabelle, name, punktestand));
+    const std::string inhalt = BytesLesen(datei.Pfad());
+    const auto n = static_cast<unsigned char>(inhalt[0]) | static_cast<unsigned char>(inhalt[1]) << 8;
+    EXPECT_LE(static_cast<std::size_t>(n), kLaengeMax);
+    EXPECT_EQ(Gelesen().HighscorePunkte[0], -32767);
 }
 
 TEST_F(HighscoreSpeichernTest, tableTooLongForTheLengthFieldLeavesTheFileAsItWas)
@@ -198,38 +214,22 @@ TEST_F(HighscoreSpeichernTest, missingFolderFailsAndCreatesNothing)
 
 TEST_F(HighscoreSpeichernTest, readOnlyFolderFailsAndLeavesTheOldFileByteIdentical)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop root";
-    }
     const std::string alt = Dateiinhalt("alt\x0C" "1\x0D");
     BytesSchreiben(datei.Pfad(), alt);
+    test::FuerSpielerFreigeben(datei.Pfad());
+    test::FuerSpielerFreigeben(ordner.Pfad());
     fs::permissions(datei.Pfad(), fs::perms::owner_read);
     fs::permissions(ordner.Pfad(), fs::perms::owner_read | fs::perms::owner_exec);
-    std::int16_t punktestand = 300;
 
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(datei.HighscoreSpeichern(Standardtabelle(), "Ann", punktestand));
-    testing::internal::GetCapturedStderr();
+    test::AlsSpieler([&] {
+        std::int16_t punktestand = 300;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(datei.HighscoreSpeichern(Standardtabelle(), "Ann", punktestand));
+        testing::internal::GetCapturedStderr();
+    });
 
     fs::permissions(ordner.Pfad(), fs::perms::owner_all);
     EXPECT_EQ(BytesLesen(datei.Pfad()), alt);
-}
-
-TEST_F(HighscoreSpeichernTest, withoutRoomForATemporaryFileTheFileIsWrittenInPlaceKeepingItsTail)
-{
-    const std::string alt(3000, '\x11');
-    BytesSchreiben(datei.Pfad(), alt);
-    fs::path temporaer = datei.Pfad();
-    temporaer += ".neu";
-    fs::create_directory(temporaer);  // blocks the temporary file
-    std::int16_t punktestand = 300;
-
-    ASSERT_TRUE(datei.HighscoreSpeichern(Standardtabelle(), "Ann", punktestand));
-
-    const std::string inhalt = BytesLesen(datei.Pfad());
-    ASSERT_EQ(inhalt.size(), alt.size());
-    EXPECT_EQ(inhalt.substr(1000), alt.substr(1000));
-    EXPECT_EQ(Gelesen().HighscoreNamen[0], "Ann");
 }
 
 }  // namespace

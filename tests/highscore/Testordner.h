@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 
 #include "highscore/HighscoreTabelle.h"
@@ -45,6 +46,16 @@ inline std::string BytesLesen(const std::filesystem::path& pfad)
 {
     std::ifstream datei(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// The names in the folder.
+inline std::set<std::string> Eintraege(const std::filesystem::path& ordner)
+{
+    std::set<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        namen.insert(eintrag.path().filename().string());
+    }
+    return namen;
 }
 
 // The length field for `n`, little-endian.

@@ -62,8 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // also one outside the basic plane.
                       Umwandlungsfall{"missingCharacter", "\xE6\x97\xA5", "?"},
                       Umwandlungsfall{"missingOutsideBasicPlane", "a\xF0\x9F\x98\x80" "b", "a?b"},
-                      Umwandlungsfall{"twoMissing", "\xE6\x97\xA5\xE6\x9C\xAC", "??"}),
+                      Umwandlungsfall{"twoMissing", "\xE6\x97\xA5\xE6\x9C\xAC", "??"},
+                      // The C library's converter drops these without a word.
+                      Umwandlungsfall{"byteOrderMarkInside", "A\xEF\xBB\xBFnn", "A?nn"},
+                      Umwandlungsfall{"firstTagCharacter", "a\xF3\xA0\x80\x80" "b", "a?b"},
+                      Umwandlungsfall{"tagLetterAtTheStart", "\xF3\xA0\x81\x81" "b", "?b"},
+                      Umwandlungsfall{"lastTagCharacter", "a\xF3\xA0\x81\xBF", "a?"}),
     [](const ::testing::TestParamInfo<Umwandlungsfall>& info) { return std::string(info.param.fall); });
+
+// Built from the character itself: QString::fromUtf8 would take it for a byte order mark.
+TEST(Windows1252, byteOrderMarkAtTheStartOfANameBecomesAQuestionMark)
+{
+    EXPECT_EQ(zuWindows1252(QString(QChar(0xFEFF)) + "Ann"), "?Ann");
+}
 
 TEST(Windows1252, aZeroByteIsAnOrdinaryCharacter)
 {
