@@ -27,9 +27,9 @@ bool ControlZugang::klickbar() const
 // its caption, as Qt's own labels are.
 QString ControlZugang::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name && control()->accessibleName().isEmpty())
-        if (auto* label = qobject_cast<Label*>(control()))
-            return label->Caption();
+    auto* label = qobject_cast<Label*>(control());
+    if (t == QAccessible::Name && label && label->accessibleName().isEmpty())
+        return label->Caption();
     return QAccessibleWidget::text(t);
 }
 
@@ -60,11 +60,6 @@ void ControlZugang::doAction(const QString& actionName)
                 c->Click();
         },
         Qt::QueuedConnection);
-}
-
-QStringList ControlZugang::keyBindingsForAction(const QString&) const
-{
-    return {};
 }
 
 QAccessibleInterface* ControlZugang::fuer(const QString& klasse, QObject* objekt)

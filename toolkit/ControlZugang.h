@@ -19,7 +19,6 @@ public:
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
 
     // The factory that Qt asks for the toolkit's screens and controls.
     static QAccessibleInterface* fuer(const QString& klasse, QObject* objekt);

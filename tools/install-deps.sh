@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   clang libclang-rt-14-dev
   xvfb openbox xdotool imagemagick x11-utils sox
+  # a desktop's session and accessibility buses, and a screen reader's view
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 if [ "${1:-}" = "--play" ]; then
