@@ -11,6 +11,7 @@ atspi() {
     /usr/bin/python3 "$e2e_here/atspi.py" "$@"
 }
 
+unset AT_SPI_BUS_ADDRESS # our own bus only
 bus_pid=""
 stop_session_bus() {
     # The accessibility bus and its registry end with the session bus.

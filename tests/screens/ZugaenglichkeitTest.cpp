@@ -38,7 +38,7 @@ struct Screenzugang {
     const char* titel;
     Oeffnen oeffnen;
     std::vector<EntwurfLabel> labels;
-    std::set<std::string> knoepfe; // labels and pictures that act as buttons
+    std::set<std::string> knoepfe; // the labels that act as buttons
     std::vector<Zugang> weitere;
 };
 
@@ -83,9 +83,9 @@ const Screenzugang kScreens[] = {
      {{"Spielername", QAccessible::EditableText, beschriftung(entwurf::kStartseite, "Label3")}}},
     {"Anleitung", "", oeffner<Anleitung>(), alle(entwurf::kAnleitung), {"Zurück"}, {}},
     {"Highscore", "Form1", oeffner<Highscore>(), alle(entwurf::kHighscore), {"Label2"}, {}},
-    {"Gameover", "", oeffner<Gameover>(), alle(entwurf::kGameover), {"Label2", "Image1"},
+    {"Gameover", "", oeffner<Gameover>(), alle(entwurf::kGameover), {"Label2"},
      {{"Image1", QAccessible::Button, "Erde"}}},
-    {"Gewonnen", "Form1", oeffner<Gewonnen>(), alle(entwurf::kGewonnen), {"Label2", "Label1", "Image1"},
+    {"Gewonnen", "Form1", oeffner<Gewonnen>(), alle(entwurf::kGewonnen), {"Label2", "Label1"},
      {{"Image1", QAccessible::Button, "Erde"}}},
     {"Hauptspiel", "", oeffner<Hauptspiel>(), {}, {}, spielfeld()},
 };
