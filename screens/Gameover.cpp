@@ -18,6 +18,8 @@ const toolkit::Label::Design kLabels[] = {
     {"Label2", "Nochmal", 48, kGelb, {1155, 6615, 4215, 1065}},
 };
 constexpr toolkit::Ort kErde{7035, 6510, 2250, 2250};
+// What a screen reader calls the picture of the Earth.
+const char* const kErdeName = "Erde";
 
 } // namespace
 
@@ -25,7 +27,8 @@ Gameover::Gameover(const Programm& programm)
     : Screen(QStringLiteral("Gameover"), QString(), toolkit::kSchwarz)
 {
     labels(kLabels);
-    image(QStringLiteral("Image1"), toolkit::BildLaden(programm.Datei("erde.jpg")), kErde, false);
+    auto* erde = image(QStringLiteral("Image1"), toolkit::BildLaden(programm.Datei("erde.jpg")), kErde, false);
+    erde->setAccessibleName(QString::fromUtf8(kErdeName));
     beiKlick("Label2", [this] { close(); });
     beiKlick("Image1", [] { toolkit::ProgrammBeenden(); });
 }

@@ -26,6 +26,8 @@ const toolkit::Label::Design kLabels[] = {
     {"Label1", "Nochmal", 24, kWeiss, {4725, 7875, 2115, 540}},
 };
 constexpr toolkit::Ort kErde{7350, 8085, 2250, 2250};
+// What a screen reader calls the picture of the Earth.
+const char* const kErdeName = "Erde";
 
 } // namespace
 
@@ -33,7 +35,8 @@ Gewonnen::Gewonnen(Programm& programm)
     : Screen(QStringLiteral("Gewonnen"), QStringLiteral("Form1"), toolkit::kSchwarz), programm_(programm)
 {
     labels(kLabels);
-    image(QStringLiteral("Image1"), toolkit::BildLaden(programm_.Datei("erde.jpg")), kErde, false);
+    auto* erde = image(QStringLiteral("Image1"), toolkit::BildLaden(programm_.Datei("erde.jpg")), kErde, false);
+    erde->setAccessibleName(QString::fromUtf8(kErdeName));
     beiKlick("Label2", [this] { Label2_Click(); });
     // "Nochmal" closes the screen like the loss screen's does; the frozen
     // play field shows again.

@@ -27,6 +27,8 @@ const toolkit::Label::Design kLabels[] = {
     {"Label2", "Highscore", 24, kWeiss, {2100, 8505, 2430, 645}},
 };
 constexpr toolkit::Ort kSpielername{1995, 420, 7365, 330};
+// The label beside the name box, which a screen reader calls it by.
+const char* const kSpielernameBeschriftung = "Label3";
 
 } // namespace
 
@@ -35,6 +37,8 @@ Startseite::Startseite(Programm& programm)
 {
     Spielername = textBox(QStringLiteral("Spielername"), kSpielername);
     labels(kLabels);
+    Spielername->setAccessibleName(
+        findChild<toolkit::Label*>(QString::fromUtf8(kSpielernameBeschriftung))->Caption());
     beiKlick("Spielstart", [this] { Spielstart_Click(); });
     beiKlick("Label1", [this] { Label1_Click(); });
     beiKlick("Label2", [this] { Label2_Click(); });

@@ -1,5 +1,6 @@
 #include "toolkit/Label.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -27,6 +28,9 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     update();
+    // The caption is the label's name: a screen reader hears the new one.
+    QAccessibleEvent geaendert(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&geaendert);
 }
 
 void Label::paintEvent(QPaintEvent*)

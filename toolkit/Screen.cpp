@@ -1,7 +1,9 @@
 #include "toolkit/Screen.h"
 
+#include "toolkit/ControlZugang.h"
 #include "toolkit/VirtualKey.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -19,6 +21,9 @@ constexpr Ort kWiederhergestellt{0, 0, 4680, 3195};
 Screen::Screen(const QString& name, const QString& title, const QColor& hintergrund)
     : hintergrund_(hintergrund)
 {
+    // Before any control exists, so that a screen reader is told what each
+    // is; Qt keeps a factory only once.
+    QAccessible::installFactory(&ControlZugang::fuer);
     setObjectName(name);
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -16,6 +16,8 @@ packages=(
   # score under a German decimal comma.
   locales
   xvfb openbox xdotool imagemagick x11-utils sox
+  # a desktop's session and accessibility buses, and a screen reader's view
+  dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 if [ "${1:-}" = "--play" ]; then
   packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev fonts-liberation)

@@ -1,6 +1,6 @@
 #include "screens/Anleitung.h"
 
-#include "screens/Entwurf.h"
+#include "screens/Entwuerfe.h"
 #include "support/Testprogramm.h"
 
 #include <QTest>
@@ -9,10 +9,7 @@
 
 namespace {
 
-const EntwurfLabel kLabels[] = {
-    {"Label1", 105, 420, 10830, 5790, nullptr, 27, kGelb},
-    {"Zurück", 4095, 7140, 2325, 960, "Zurück zur Startseite...", 27, kWeiss},
-};
+const auto& kLabels = entwurf::kAnleitung;
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "screens/Gameover.h"
 
-#include "screens/Entwurf.h"
+#include "screens/Entwuerfe.h"
 #include "support/Testprogramm.h"
 
 #include <QTest>
@@ -12,10 +12,7 @@
 
 namespace {
 
-const EntwurfLabel kLabels[] = {
-    {"Label1", 945, 315, 9780, 5055, nullptr, 32, kGelb},
-    {"Label2", 1155, 6615, 4215, 1065, "Nochmal", 64, kGelb},
-};
+const auto& kLabels = entwurf::kGameover;
 
 // Points inside a box of the given pixel size: the middle, and the corners
 // where no letter is.

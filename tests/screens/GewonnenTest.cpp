@@ -1,6 +1,6 @@
 #include "screens/Gewonnen.h"
 
-#include "screens/Entwurf.h"
+#include "screens/Entwuerfe.h"
 #include "screens/Highscore.h"
 #include "screens/Highscoredatei.h"
 #include "support/Testprogramm.h"
@@ -15,11 +15,7 @@
 
 namespace {
 
-const EntwurfLabel kLabels[] = {
-    {"Einleitung", 105, 210, 14715, 6210, nullptr, 29, kGelb},
-    {"Label2", 840, 7350, 2430, 645, "Highscore", 32, kWeiss},
-    {"Label1", 4725, 7875, 2115, 540, "Nochmal", 32, kWeiss},
-};
+const auto& kLabels = entwurf::kGewonnen;
 
 morvedan::HighscoreTabelle kleineZeilen()
 {

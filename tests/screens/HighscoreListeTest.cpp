@@ -1,6 +1,6 @@
 #include "screens/Highscore.h"
 
-#include "screens/Entwurf.h"
+#include "screens/Entwuerfe.h"
 #include "screens/Highscoredatei.h"
 #include "support/Testprogramm.h"
 
@@ -40,7 +40,7 @@ TEST(HighscoreListeLayout, opensMaximisedAsForm1WithTenRowsAndTheBackLabel)
     Testprogramm t;
     auto* liste = toolkit::oeffnen<Highscore>(t.programm);
     pruefeFenster(*liste, "Form1");
-    pruefeLabels(*liste, {EntwurfLabel{"Label2", 2625, 6720, 4950, 540, "Zurück zur Startseite", 32, kWeiss}});
+    pruefeLabels(*liste, entwurf::kHighscore);
 
     const QList<toolkit::Label*> raenge = liste->findChildren<toolkit::Label*>(QStringLiteral("Label1"));
     ASSERT_EQ(raenge.size(), 10);

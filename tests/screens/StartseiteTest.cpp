@@ -1,7 +1,7 @@
 #include "screens/Startseite.h"
 
 #include "playfield/Hauptspiel.h"
-#include "screens/Entwurf.h"
+#include "screens/Entwuerfe.h"
 #include "support/Testprogramm.h"
 
 #include <QTest>
@@ -14,12 +14,7 @@
 
 namespace {
 
-const EntwurfLabel kLabels[] = {
-    {"Label3", 315, 315, 1380, 540, "Name:", 29, kWeiss},
-    {"Spielstart", 2310, 6930, 3480, 855, "Zum Spiel", 48, kWeiss},
-    {"Label1", 6405, 7980, 2955, 540, "Zur Anleitung", 29, kWeiss},
-    {"Label2", 2100, 8505, 2430, 645, "Highscore", 32, kWeiss},
-};
+const auto& kLabels = entwurf::kStartseite;
 
 QString einleitung(Startseite& s)
 {
