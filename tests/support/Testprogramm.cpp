@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,30 @@ void klicke(toolkit::Screen& screen, const char* control)
     auto* ziel = screen.findChild<QWidget*>(QString::fromUtf8(control));
     ASSERT_NE(ziel, nullptr) << control;
     QTest::mouseClick(ziel, Qt::LeftButton, Qt::NoModifier, ziel->rect().center());
+}
+
+void klickeImFenster(toolkit::Screen& screen, const char* control)
+{
+    auto* ziel = screen.findChild<QWidget*>(QString::fromUtf8(control));
+    ASSERT_NE(ziel, nullptr) << control;
+    QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      ziel->mapTo(&screen, ziel->rect().center()));
+}
+
+void druecke(Qt::Key taste, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* fenster = QGuiApplication::focusWindow();
+    ASSERT_NE(fenster, nullptr) << "no window has the keyboard focus";
+    QTest::keyClick(fenster, taste, modifiers);
+}
+
+void tippe(const std::string& text)
+{
+    for (char c : text) {
+        QWindow* fenster = QGuiApplication::focusWindow();
+        ASSERT_NE(fenster, nullptr) << "no window has the keyboard focus";
+        QTest::keyClick(fenster, c);
+    }
 }
 
 void geschlosseneLoeschen()
