@@ -102,7 +102,7 @@ struct Ziehung {
 const Ziehung kZiehungen[] = {
     {"zero", 0.0f, 0},
     {"half", 0.5f, 8475},
-    {"fractionBelowAHalf", 0.123f, 2084},       // 2084.85
+    {"fractionAboveAHalf", 0.123f, 2084},       // 2084.85
     {"exactlyHalfwayBetweenTwo", 0.75f, 12712}, // 12712.5
     {"largestDrawJustBelowOne", 1.0f - 1.0f / (1 << 24), 16949}, // 16949.999
 };

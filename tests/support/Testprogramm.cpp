@@ -49,7 +49,13 @@ void imModalenScreen(std::function<void(toolkit::Screen&)> schritt)
 {
     QTimer::singleShot(0, [schritt = std::move(schritt)] {
         auto* screen = qobject_cast<toolkit::Screen*>(QApplication::activeModalWidget());
-        ASSERT_NE(screen, nullptr) << "no modal screen is open";
+        if (!screen) {
+            ADD_FAILURE() << "no modal screen is open";
+            // Closing the screen just opened ends the wait instead of hanging the test.
+            if (auto* offen = qobject_cast<toolkit::Screen*>(QApplication::activeWindow()))
+                offen->close();
+            return;
+        }
         schritt(*screen);
     });
 }
