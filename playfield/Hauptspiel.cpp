@@ -3,6 +3,7 @@
 #include "app/Programm.h"
 #include "screens/Gameover.h"
 #include "screens/Gewonnen.h"
+#include "toolkit/Zufall.h"
 
 #include <cmath>
 #include <limits>
@@ -75,7 +76,12 @@ float alsFloat(double wert)
 } // namespace
 
 Hauptspiel::Hauptspiel(Programm& programm)
-    : Screen(QStringLiteral("Hauptspiel"), QString(), QColor(255, 0, 0)), programm_(programm)
+    : Hauptspiel(programm, [zufall = toolkit::Zufall()]() mutable { return zufall.Rnd(); })
+{
+}
+
+Hauptspiel::Hauptspiel(Programm& programm, Zufallsquelle rnd)
+    : Screen(QStringLiteral("Hauptspiel"), QString(), QColor(255, 0, 0)), programm_(programm), rnd_(std::move(rnd))
 {
     setHintergrundbild(toolkit::BildLaden(programm_.Datei("hintergrund.bmp")));
 
@@ -183,7 +189,7 @@ void Hauptspiel::Treffer(toolkit::Image& feind)
 {
     feind.setTop(alsFloat(-double(feind.Height())));
     const double spielraum = double(ScaleWidth()) - feind.Width();
-    feind.setLeft(alsFloat(std::floor(double(zufall_.Rnd()) * spielraum)));
+    feind.setLeft(alsFloat(std::floor(double(rnd_()) * spielraum)));
     Schuss->hide();
     std::int16_t& punkte = programm_.module1.Punktestand;
     // The score is a 16-bit integer: it stops at its largest value.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "toolkit/Screen.h"
-#include "toolkit/Zufall.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class Programm;
 
@@ -15,8 +15,12 @@ class Hauptspiel : public toolkit::Screen {
     Q_OBJECT
 public:
     static constexpr int kFeinde = 16;
+    // Uniform random numbers in [0, 1); one is drawn per hit.
+    using Zufallsquelle = std::function<float()>;
 
+    // Draws from a toolkit::Zufall, so every run draws the same sequence.
     explicit Hauptspiel(Programm& programm);
+    Hauptspiel(Programm& programm, Zufallsquelle rnd);
 
     void Load() override;
     void KeyDown(std::int16_t keyCode, std::int16_t shift) override;
@@ -49,5 +53,5 @@ private:
     void TimerAus();
 
     Programm& programm_;
-    toolkit::Zufall zufall_;
+    Zufallsquelle rnd_;
 };

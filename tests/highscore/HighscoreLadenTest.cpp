@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "Testnamen.h"
 #include "Testordner.h"
 #include "highscore/HighscoreDatei.h"
 #include "highscore/Tabellentext.h"
@@ -56,6 +59,11 @@ struct Lesefall {
     std::optional<std::string> datei;  // empty: there is no file
     HighscoreTabelle erwartet;         // starting from Vorbelegung()
 };
+
+void PrintTo(const Lesefall& f, std::ostream* os)
+{
+    *os << f.beschreibung;
+}
 
 class HighscoreLaden : public testing::TestWithParam<Lesefall> {
 protected:
@@ -112,6 +120,12 @@ struct Punktefall {
     std::optional<std::int16_t> punkte;  // empty: the default rows
 };
 
+void PrintTo(const Punktefall& f, std::ostream* os)
+{
+    *os << "score text " << testing::PrintToString(f.text) << " gives "
+        << (f.punkte ? std::to_string(*f.punkte) : std::string("the default rows"));
+}
+
 class GespeicherterPunktetext : public testing::TestWithParam<Punktefall> {
 protected:
     test::Testordner ordner;
@@ -132,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Highscore, GespeicherterPunktetext,
                          testing::Values(Punktefall{"12abc", 12}, Punktefall{" 1 2", 12}, Punktefall{"-5", -5},
                                          Punktefall{"2.5", 2}, Punktefall{"3.5", 4}, Punktefall{"-2.5", -2},
                                          Punktefall{"32767.5", std::nullopt}, Punktefall{"-32768.5", -32768},
-                                         Punktefall{"", 0}, Punktefall{"x", 0}, Punktefall{"-32769", std::nullopt}));
+                                         Punktefall{"", 0}, Punktefall{"x", 0}, Punktefall{"-32769", std::nullopt}),
+                         [](const testing::TestParamInfo<Punktefall>& info) {
+                             return std::to_string(info.index) + "_" + test::AlsTestname(info.param.text);
+                         });
 
 struct Dateiart {
     const char* name;

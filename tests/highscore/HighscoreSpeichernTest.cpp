@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "Spielerrechte.h"
@@ -39,6 +40,11 @@ struct Einfuegefall {
     std::int16_t punktestandDanach;
 };
 
+void PrintTo(const Einfuegefall& f, std::ostream* os)
+{
+    *os << "score " << f.punktestand << " into row " << f.zeileDesSpielers;
+}
+
 class EinfuegenInDieStandardtabelle : public HighscoreSpeichernTest,
                                       public testing::WithParamInterface<Einfuegefall> {};
 
@@ -68,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         Einfuegefall{210, 5, {250, 240, 230, 220, 210, 210, 200, 190, 180, 170}, 0},
         Einfuegefall{161, 9, {250, 240, 230, 220, 210, 200, 190, 180, 170, 161}, 0},
         Einfuegefall{160, -1, {250, 240, 230, 220, 210, 200, 190, 180, 170, 160}, 160},
-        Einfuegefall{0, -1, {250, 240, 230, 220, 210, 200, 190, 180, 170, 160}, 0}));
+        Einfuegefall{0, -1, {250, 240, 230, 220, 210, 200, 190, 180, 170, 160}, 0}),
+    [](const testing::TestParamInfo<Einfuegefall>& info) {
+        const Einfuegefall& f = info.param;
+        return "score" + std::to_string(f.punktestand)
+            + (f.zeileDesSpielers < 0 ? std::string("TakesNoRow") : "IntoRow" + std::to_string(f.zeileDesSpielers));
+    });
 
 TEST_F(HighscoreSpeichernTest, writtenFileIsLittleEndianLengthAndScrambledRowsWithEmptyRowsAs0C300D)
 {

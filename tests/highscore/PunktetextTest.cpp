@@ -3,8 +3,10 @@
 #include <clocale>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
+#include "Testnamen.h"
 #include "highscore/Punktetext.h"
 #include "Testordner.h"
 
@@ -15,6 +17,12 @@ struct Punktefall {
     Text text;
     std::optional<std::int16_t> punkte;  // empty: out of range
 };
+
+void PrintTo(const Punktefall& f, std::ostream* os)
+{
+    *os << "text " << testing::PrintToString(f.text) << " reads as "
+        << (f.punkte ? std::to_string(*f.punkte) : std::string("out of range"));
+}
 
 class Punktetexte : public testing::TestWithParam<Punktefall> {};
 
@@ -37,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Punktefall{"32767.5", std::nullopt}, Punktefall{"-32768.5", -32768},
                     Punktefall{"-32769", std::nullopt}, Punktefall{"32768", std::nullopt},
                     Punktefall{Text(5000, '9'), std::nullopt}, Punktefall{"-" + Text(5000, '9'), std::nullopt},
-                    Punktefall{"1." + Text(5000, '0') + "1", 1}));
+                    Punktefall{"1." + Text(5000, '0') + "1", 1}),
+    [](const testing::TestParamInfo<Punktefall>& info) {
+        return std::to_string(info.index) + "_" + test::AlsTestname(info.param.text);
+    });
 
 // Switches LC_NUMERIC to German, whose decimal point is a comma. Where the
 // system has no German locale compiled, localedef (from the locales package,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "highscore/Tabellentext.h"
 
 namespace morvedan {
@@ -11,6 +13,11 @@ struct Zeilenfall {
     std::int16_t punkte;
     Text bytes;
 };
+
+void PrintTo(const Zeilenfall& f, std::ostream* os)
+{
+    *os << f.beschreibung << " (" << testing::PrintToString(f.name) << ", " << f.punkte << ")";
+}
 
 class Zeilentexte : public testing::TestWithParam<Zeilenfall> {};
 

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr float kGanzOben = -100000;
@@ -76,6 +81,11 @@ const Linienfall kLinienfaelle[] = {
     {"endingJustAboveTheLineGoesOn", 8874.5f, false},
 };
 
+void PrintTo(const Linienfall& f, std::ostream* os)
+{
+    *os << f.name << " (top " << f.obenVorher << " before the tick)";
+}
+
 class Verlustlinie : public testing::TestWithParam<Linienfall> {};
 
 } // namespace
@@ -102,15 +112,21 @@ TEST_P(Verlustlinie, decidesOnTheEnemysTopAlone)
 INSTANTIATE_TEST_SUITE_P(Abstieg, Verlustlinie, testing::ValuesIn(kLinienfaelle),
                          [](const testing::TestParamInfo<Linienfall>& info) { return info.param.name; });
 
-TEST(Abstieg, nochmalAfterTheLossClosesThePlayFieldAndLeavesNoScreen)
+TEST(Abstieg, theLossScreenOpensOverTheStandingPlayFieldWhichClosesOnlyAfterNochmal)
 {
     Testprogramm t;
     auto* spiel = toolkit::oeffnen<Hauptspiel>(t.programm);
     spiel->TieFighter[0]->setTop(8875);
-    nochmalBeimVerlust(*spiel);
+    std::vector<std::string> offenImVerlust;
+    imModalenScreen([&](toolkit::Screen& s) {
+        offenImVerlust = offeneScreens();
+        std::sort(offenImVerlust.begin(), offenImVerlust.end());
+        klicke(s, "Label2");
+    });
 
     spiel->TieFighterFaller_Timer();
 
+    EXPECT_EQ(offenImVerlust, (std::vector<std::string>{"Gameover", "Hauptspiel"}));
     EXPECT_TRUE(offeneScreens().empty());
 }
 

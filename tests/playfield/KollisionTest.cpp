@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -44,6 +45,11 @@ const Kollisionsfall kFaelle[] = {
     {"justApartOnTheRight", knappDrueber(1100), 1000, false},
     {"farAway", 5000, 5000, false},
 };
+
+void PrintTo(const Kollisionsfall& f, std::ostream* os)
+{
+    *os << f.name << " (target at " << f.zielLinks << ", " << f.zielOben << (f.treffer ? ": hit)" : ": no hit)");
+}
 
 class Kollision : public testing::TestWithParam<Kollisionsfall> {};
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -49,6 +51,11 @@ const Tastenfall kTastenfaelle[] = {
     {"letterA", {{65, 0}}, 4800, 4792.5f},
 };
 
+void PrintTo(const Tastenfall& f, std::ostream* os)
+{
+    *os << f.name << " (" << f.tasten.size() << " keys)";
+}
+
 class Tastenfolge : public testing::TestWithParam<Tastenfall> {};
 
 } // namespace
@@ -70,19 +77,113 @@ TEST_P(Tastenfolge, movesShipAndParkedShotTogether)
 INSTANTIATE_TEST_SUITE_P(Schiffssteuerung, Tastenfolge, testing::ValuesIn(kTastenfaelle),
                          [](const testing::TestParamInfo<Tastenfall>& info) { return info.param.name; });
 
-TEST(Schiffssteuerung, realKeyEventsReachTheKeyHandler)
+TEST(Schiffssteuerung, keysFromTheKeyboardReachThePlayField)
 {
     Testprogramm t;
     auto* spiel = toolkit::oeffnen<Hauptspiel>(t.programm);
+    feindeWegschieben(*spiel);
 
-    QTest::keyClick(spiel, Qt::Key_Left);
+    druecke(Qt::Key_Left);
     EXPECT_EQ(spiel->XFighter->Left(), 4700.0f);
-    QTest::keyClick(spiel, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(spiel, Qt::Key_Right);
+    druecke(Qt::Key_Right, Qt::ShiftModifier);
+    druecke(Qt::Key_Right);
     EXPECT_EQ(spiel->XFighter->Left(), 4900.0f);
     EXPECT_EQ(spiel->Schuss->Left(), 4892.5f);
-    QTest::keyClick(spiel, Qt::Key_Space);
+    druecke(Qt::Key_Space);
     EXPECT_TRUE(spiel->Schiesser->Enabled());
+}
+
+namespace {
+
+// Counts the key presses that reach a screen.
+class Tastenzaehler : public QObject {
+public:
+    int tasten = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++tasten;
+        return false;
+    }
+};
+
+struct Ergebnisfall {
+    const char* name;
+    std::function<void(Hauptspiel&)> entscheiden; // opens the result screen
+    const char* screen;
+    const char* schliessen; // the label that closes it
+};
+
+void PrintTo(const Ergebnisfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+const Ergebnisfall kErgebnisse[] = {
+    {"loss",
+     [](Hauptspiel& spiel) {
+         spiel.TieFighter[0]->setTop(8875);
+         spiel.TieFighterFaller_Timer();
+     },
+     "Gameover", "Label2"},
+    {"win",
+     [](Hauptspiel& spiel) {
+         zeitLaufenLassenBisVorDemSieg(spiel);
+         spiel.Zeittimer_Timer();
+     },
+     "Gewonnen", "Label1"},
+};
+
+class TastenUnterDemErgebnis : public testing::TestWithParam<Ergebnisfall> {};
+
+} // namespace
+
+TEST_P(TastenUnterDemErgebnis, goToTheResultScreenAndNotToThePlayField)
+{
+    Testprogramm t;
+    auto* spiel = toolkit::oeffnen<Hauptspiel>(t.programm);
+    feindeWegschieben(*spiel);
+    Tastenzaehler zaehler;
+    bool ergebnisGesehen = false;
+    imModalenScreen([&](toolkit::Screen& s) {
+        ergebnisGesehen = true;
+        EXPECT_EQ(s.objectName(), GetParam().screen);
+        s.installEventFilter(&zaehler);
+        druecke(Qt::Key_Left);
+        druecke(Qt::Key_Space);
+        // A key aimed at the play field's own window is held back as well.
+        QTest::keyClick(spiel->windowHandle(), Qt::Key_Right);
+        EXPECT_EQ(zaehler.tasten, 2);
+        EXPECT_EQ(spiel->XFighter->Left(), 4800.0f);
+        EXPECT_EQ(spiel->Schuss->Left(), 4792.5f);
+        EXPECT_FALSE(spiel->Schiesser->Enabled());
+        s.removeEventFilter(&zaehler);
+        klicke(s, GetParam().schliessen);
+    });
+
+    GetParam().entscheiden(*spiel);
+
+    EXPECT_TRUE(ergebnisGesehen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schiffssteuerung, TastenUnterDemErgebnis, testing::ValuesIn(kErgebnisse),
+                         [](const testing::TestParamInfo<Ergebnisfall>& info) { return info.param.name; });
+
+TEST(Schiffssteuerung, afterTheWinScreenHasClosedTheKeysReachThePlayFieldAgain)
+{
+    Testprogramm t;
+    auto* spiel = toolkit::oeffnen<Hauptspiel>(t.programm);
+    imModalenScreen([](toolkit::Screen& s) { klicke(s, "Label1"); });
+    zeitLaufenLassenBisVorDemSieg(*spiel);
+    spiel->Zeittimer_Timer();
+    // The window manager hands the keyboard back to the window beneath.
+    spiel->activateWindow();
+
+    druecke(Qt::Key_Left);
+
+    EXPECT_EQ(spiel->XFighter->Left(), 4700.0f);
 }
 
 TEST(Schiffssteuerung, spaceShowsTheParkedShotOnTheShipWhereverItIsAndStartsTheFlight)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 namespace {
 
@@ -83,6 +84,11 @@ const Schrittfall kSchrittfaelle[] = {
     {"stepOverTheLimitMovesFullyOnceThenDrops", 2980, 8235, 5255, 1010, 4245},
     {"anOrdinaryStepGrowsBy30", 1000, 8235, 7235, 1030, 6205},
 };
+
+void PrintTo(const Schrittfall& f, std::ostream* os)
+{
+    *os << f.name << " (step " << f.schrittVorher << " before the tick)";
+}
 
 class Schussschritt : public testing::TestWithParam<Schrittfall> {};
 

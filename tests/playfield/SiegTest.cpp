@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,11 @@ const OhnePlatzFall kOhnePlatzFaelle[] = {
     {"theFilesOwnRowsAreWrittenBackAsRead", eigeneTabelle(), 100},
 };
 
+void PrintTo(const OhnePlatzFall& f, std::ostream* os)
+{
+    *os << f.name << " (score " << f.punktestand << ")";
+}
+
 class SiegOhnePlatz : public testing::TestWithParam<OhnePlatzFall> {};
 
 } // namespace
@@ -165,6 +171,11 @@ const Schliessweg kSchliesswege[] = {
     {"closeButton", [](toolkit::Screen& s) { s.close(); }},
 };
 
+void PrintTo(const Schliessweg& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
 class NachDemSieg : public testing::TestWithParam<Schliessweg> {};
 
 } // namespace
@@ -223,6 +234,11 @@ const TrefferNachSiegFall kTrefferNachSieg[] = {
     {"scoreThatTookAPlaceCountsAgainFromOne", 245, "Punkte:1"},
     {"scoreThatTookNoPlaceCountsOn", 100, "Punkte:101"},
 };
+
+void PrintTo(const TrefferNachSiegFall& f, std::ostream* os)
+{
+    *os << f.name << " (score " << f.punktestand << ")";
+}
 
 class TrefferNachDemSieg : public testing::TestWithParam<TrefferNachSiegFall> {};
 

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -85,35 +88,97 @@ TEST(Treffer, aHiddenEnemyIsPassedOver)
 
 namespace {
 
-struct Aussehensfall {
-    int index;
-    float neuesOben;
+// The enemies are 2250 twips wide in every look; the new left is the draw
+// times what is left of the inner width beside the enemy, rounded down.
+// The test screen is 1280 pixels, 19200 twips, wide: 16950 twips of room.
+constexpr float kInnenbreite = 19200;
+
+struct Ziehung {
+    const char* name;
+    float r;
+    float neuesLinks;
 };
 
-const Aussehensfall kAussehen[] = {{0, -1350}, {3, -2145}, {10, -1260}, {15, -1755}};
+const Ziehung kZiehungen[] = {
+    {"zero", 0.0f, 0},
+    {"half", 0.5f, 8475},
+    {"fractionAboveAHalf", 0.123f, 2084},       // 2084.85
+    {"exactlyHalfwayBetweenTwo", 0.75f, 12712}, // 12712.5
+    {"largestDrawJustBelowOne", 1.0f - 1.0f / (1 << 24), 16949}, // 16949.999
+};
 
-class TrefferNachAussehen : public testing::TestWithParam<Aussehensfall> {};
+struct Aussehen {
+    const char* name;
+    int index;
+    float hoehe;
+};
+
+const Aussehen kAussehen[] = {
+    {"enemy0Height1350", 0, 1350},
+    {"enemy3Height2145", 3, 2145},
+    {"enemy10Height1260", 10, 1260},
+    {"enemy15Height1755", 15, 1755},
+};
+
+void PrintTo(const Ziehung& z, std::ostream* os)
+{
+    *os << z.name << " (r " << z.r << ", left " << z.neuesLinks << ")";
+}
+
+void PrintTo(const Aussehen& a, std::ostream* os)
+{
+    *os << "enemy " << a.index << " of height " << a.hoehe;
+}
+
+class TrefferMitZiehung : public testing::TestWithParam<std::tuple<Ziehung, Aussehen>> {};
 
 } // namespace
 
-TEST_P(TrefferNachAussehen, sendsTheEnemyJustAboveTheTopEdgeAtAWholeNumberLeft)
+TEST_P(TrefferMitZiehung, sendsTheEnemyJustAboveTheTopEdgeAtTheDrawnPlace)
 {
+    const auto& [ziehung, aussehen] = GetParam();
     Testprogramm t;
-    auto* spiel = toolkit::oeffnen<Hauptspiel>(t.programm);
+    auto* spiel = toolkit::oeffnen<Hauptspiel>(t.programm, [r = ziehung.r] { return r; });
+    ASSERT_EQ(spiel->ScaleWidth(), kInnenbreite);
     feindeWegschieben(*spiel);
 
-    const float links = trefferLinks(*spiel, GetParam().index);
+    const float links = trefferLinks(*spiel, aussehen.index);
 
-    EXPECT_EQ(spiel->TieFighter[GetParam().index]->Top(), GetParam().neuesOben);
-    EXPECT_EQ(links, std::floor(links));
-    EXPECT_GE(links, 0.0f);
-    EXPECT_LT(links, spiel->ScaleWidth() - 2250);
+    EXPECT_EQ(spiel->TieFighter[aussehen.index]->Top(), -aussehen.hoehe);
+    EXPECT_EQ(links, ziehung.neuesLinks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Treffer, TrefferNachAussehen, testing::ValuesIn(kAussehen),
-                         [](const testing::TestParamInfo<Aussehensfall>& info) {
-                             return "enemy" + std::to_string(info.param.index);
+INSTANTIATE_TEST_SUITE_P(Treffer, TrefferMitZiehung, testing::Combine(testing::ValuesIn(kZiehungen),
+                                                                      testing::ValuesIn(kAussehen)),
+                         [](const testing::TestParamInfo<TrefferMitZiehung::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_"
+                                 + std::get<1>(info.param).name;
                          });
+
+TEST(Treffer, eachHitDrawsTheNextNumberAndNothingElseDraws)
+{
+    Testprogramm t;
+    const std::vector<float> ziehungen = {0.5f, 0.123f, 0.75f};
+    std::size_t gezogen = 0;
+    auto* spiel = toolkit::oeffnen<Hauptspiel>(t.programm, [&] { return ziehungen.at(gezogen++); });
+    feindeWegschieben(*spiel);
+    for (int tick = 0; tick < 20; ++tick)
+        spiel->TieFighterFaller_Timer();
+    for (int sekunde = 0; sekunde < 5; ++sekunde)
+        spiel->Zeittimer_Timer();
+    spiel->KeyDown(32, 0);
+    while (spiel->Schiesser->Enabled())
+        spiel->Schiesser_Timer();
+    spiel->KeyDown(37, 0);
+    ASSERT_EQ(gezogen, 0u);
+
+    std::vector<float> links;
+    for (int index : {2, 7, 11})
+        links.push_back(trefferLinks(*spiel, index));
+
+    EXPECT_EQ(links, (std::vector<float>{8475, 2084, 12712}));
+    EXPECT_EQ(gezogen, 3u);
+}
 
 TEST(Treffer, theNthHitOfEveryGameLandsItsEnemyAtTheSameLeft)
 {

@@ -11,6 +11,16 @@ namespace {
 
 const auto& kLabels = entwurf::kAnleitung;
 
+// The whole text as the screen shows it.
+const char* const kAnleitung =
+    "Du musst mit deinem X-Ding-Fighter die Kuchenperium Einheiten besiegen. Um sie "
+    "abzuschießen, musst du die Leertaste drücken. Um deinen X-Ding-Fighter nach links und "
+    "rechts zu bewegen, drückst du die Pfeiltasten. Jede besiegte Kuchenperium Einheit gibt "
+    "dir einen Punkt. Wenn eine Kuchenperium Einheit an dir vorbeikommt, greift er den "
+    "Jeti-Planeten an und du verlierst. Wenn du verloren hast kannst du neu starten und den "
+    "Jeti-Planeten wieder verteidigen oder du kannst das Spiel beenden und die Jetis dem "
+    "riesigen Angriff des Kuchenperiums überlassen.";
+
 } // namespace
 
 TEST(AnleitungLayout, opensMaximisedUntitledWithTheControlsOfTheDesign)
@@ -28,11 +38,7 @@ TEST(AnleitungLayout, theInstructionsTextIsWhole)
     Testprogramm t;
     auto* anleitung = toolkit::oeffnen<Anleitung>();
     const QString text = anleitung->findChild<toolkit::Label*>(QStringLiteral("Label1"))->Caption();
-    EXPECT_EQ(text.size(), 551);
-    EXPECT_TRUE(text.startsWith("Du musst mit deinem X-Ding-Fighter die Kuchenperium Einheiten besiegen."));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Um sie abzuschießen, musst du die Leertaste drücken.")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("drückst du die Pfeiltasten.")));
-    EXPECT_TRUE(text.endsWith(QString::fromUtf8("dem riesigen Angriff des Kuchenperiums überlassen.")));
+    EXPECT_EQ(text, QString::fromUtf8(kAnleitung));
 }
 
 TEST(Anleitung, theBackLabelClosesIt)

@@ -22,6 +22,13 @@ std::vector<QPoint> ueberallIn(const QSize& box)
             QPoint(box.width() - 1, 0)};
 }
 
+// The whole text as the screen shows it.
+const char* const kVerlusttext =
+    "Leider verloren. Das Kuchenperium hat den letzten Jeti Planeten verwüstet und keinen "
+    "Jeti übrig gelassen. Nun gehört dem Kuchenperium die ganze Galaxie. Willst du es "
+    "nochmal versuchen? Dann geh auf den Knopf \"Nochmal\". Wenn du die Jetis im Stich lassen "
+    "willst und aufhören möchtest, dann klick auf die Erde.";
+
 } // namespace
 
 TEST(GameoverLayout, opensMaximisedUntitledWithTheControlsOfTheDesign)
@@ -43,13 +50,7 @@ TEST(GameoverLayout, theLossTextIsWholeWithNochmalInQuotationMarks)
     Testprogramm t;
     auto* verloren = toolkit::oeffnen<Gameover>(t.programm);
     const QString text = verloren->findChild<toolkit::Label*>(QStringLiteral("Label1"))->Caption();
-    EXPECT_EQ(text.size(), 307);
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Leider verloren. Das Kuchenperium hat den letzten Jeti Planeten "
-                                                  "verwüstet und keinen Jeti übrig gelassen.")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Nun gehört dem Kuchenperium die ganze Galaxie.")));
-    EXPECT_TRUE(text.contains("Dann geh auf den Knopf \"Nochmal\". Wenn du"));
-    EXPECT_TRUE(text.endsWith(QString::fromUtf8("und aufhören möchtest, dann klick auf die Erde.")));
-    EXPECT_EQ(text.indexOf("\"Nochmal\""), 208);
+    EXPECT_EQ(text, QString::fromUtf8(kVerlusttext));
 }
 
 TEST(Gameover, nochmalAnywhereInItsBoxEndsTheModalWait)

@@ -9,7 +9,6 @@
 #include "screens/Highscoredatei.h"
 #include "support/Testprogramm.h"
 
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +69,7 @@ TEST(GewonnenesSpiel, theScoreStandsUnderThePlayersNameInTheListAndThePlayFieldS
     Testprogramm t;
     highscoreDateiSchreiben(t.highscoreDatei(), alsDatei(niedrigeZeilen()));
     auto* start = toolkit::oeffnen<Startseite>(t.programm);
-    QTest::keyClicks(start->Spielername, "Ada L");
+    tippe("Ada L");
     klicke(*start, "Spielstart");
     Hauptspiel* spiel = offenerScreen<Hauptspiel>();
     ASSERT_NE(spiel, nullptr);

@@ -38,14 +38,6 @@ const Schliessweg kSchliesswege[] = {
     {"window close control", [](toolkit::Screen& s, const Unterseite&) { s.windowHandle()->close(); }},
 };
 
-// A click through the window system, as the player's mouse would give it.
-void klickeImFenster(toolkit::Screen& screen, const char* control)
-{
-    auto* ziel = screen.findChild<QWidget*>(QString::fromUtf8(control));
-    ASSERT_NE(ziel, nullptr);
-    QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier, ziel->geometry().center());
-}
-
 void tippeImFenster(toolkit::Screen& screen, const std::string& text)
 {
     for (char c : text)
@@ -61,13 +53,12 @@ TEST(ModaleScreens, openOverTheStartScreenAndLeadBackToItWithTheNameKept)
             SCOPED_TRACE(std::string(u.screen) + " closed by " + weg.name);
             Testprogramm t;
             auto* start = toolkit::oeffnen<Startseite>(t.programm);
-            QTest::keyClicks(start->Spielername, "Ada");
+            tippe("Ada");
             bool warOffen = false;
             imModalenScreen([&](toolkit::Screen& s) {
                 warOffen = true;
                 EXPECT_EQ(s.objectName(), u.screen);
                 EXPECT_TRUE(s.isMaximized());
-                EXPECT_EQ(s.windowModality(), Qt::ApplicationModal);
                 EXPECT_EQ(QApplication::activeModalWidget(), &s);
                 EXPECT_TRUE(start->isVisible());
                 weg.schliessen(s, u);

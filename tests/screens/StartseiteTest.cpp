@@ -30,6 +30,15 @@ std::string hex(const std::string& bytes)
     return aus;
 }
 
+// The whole text as the screen shows it.
+const char* const kGeschichte =
+    "In einer weit, weit entfernten Galaxis gibt es nur noch wenige Menschen. Nur wenige von "
+    "ihnen können auch mit einem Lasermesser umgehen, die sogenannten Jetis. Das "
+    "Kuchenperium will nun den letzten Jeti-Planeten mit seinen Tee-Fightern angreifen. "
+    "Zufällig kommt eine Repellen-Einheit vorbei: ein X-Ding-Fighter. Das Kuchenperium hat "
+    "die Macht über die Galaxie. Jetzt liegt es an dir, ob die Repellen-Einheit das "
+    "Kuchenperium besiegt (und die Jetis rettet) oder nicht. Möge die Kraft mit dir sein.";
+
 } // namespace
 
 TEST(StartseiteLayout, opensMaximisedUntitledWithTheControlsOfTheDesign)
@@ -50,20 +59,26 @@ TEST(StartseiteLayout, theStoryTextIsWhole)
     auto* start = toolkit::oeffnen<Startseite>(t.programm);
     pruefeLabels(*start, {EntwurfLabel{"Einleitung", 315, 1365, 11670, 5265, nullptr, 29, kGelb}});
     const QString text = einleitung(*start);
-    EXPECT_EQ(text.size(), 496);
-    EXPECT_TRUE(text.startsWith("In einer weit, weit entfernten Galaxis"));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Nur wenige von ihnen können auch mit einem Lasermesser umgehen")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Zufällig kommt eine Repellen-Einheit vorbei: ein X-Ding-Fighter.")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("hat die Macht über die Galaxie.")));
-    EXPECT_TRUE(text.endsWith(QString::fromUtf8("(und die Jetis rettet) oder nicht. Möge die Kraft mit dir sein.")));
+    EXPECT_EQ(text, QString::fromUtf8(kGeschichte));
 }
 
-TEST(Startseite, theNameBoxHasTheKeyboardFocus)
+TEST(Startseite, typingGoesIntoTheNameBoxAtOnce)
 {
     Testprogramm t;
     auto* start = toolkit::oeffnen<Startseite>(t.programm);
-    EXPECT_EQ(start->focusWidget(), start->Spielername);
-    QTest::keyClicks(start->Spielername, "Ada");
+    tippe("Ada");
+    EXPECT_EQ(start->Spielername->Text(), "Ada");
+}
+
+TEST(Startseite, aClickElsewhereLeavesTheKeyboardWithTheNameBox)
+{
+    Testprogramm t;
+    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    tippe("Ad");
+    klickeImFenster(*start, "Label3");
+    klickeImFenster(*start, "Einleitung");
+    QTest::mouseClick(start->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    tippe("a");
     EXPECT_EQ(start->Spielername->Text(), "Ada");
 }
 
@@ -71,9 +86,9 @@ TEST(Startseite, enterInTheNameBoxStartsNothing)
 {
     Testprogramm t;
     auto* start = toolkit::oeffnen<Startseite>(t.programm);
-    QTest::keyClicks(start->Spielername, "Ada");
-    QTest::keyClick(start->Spielername, Qt::Key_Return);
-    QTest::keyClick(start->Spielername, Qt::Key_Enter);
+    tippe("Ada");
+    druecke(Qt::Key_Return);
+    druecke(Qt::Key_Enter);
     EXPECT_EQ(offeneScreens(), std::vector<std::string>{"Startseite"});
     EXPECT_EQ(t.programm.module1.AktuellerSpieler, "");
 }
@@ -138,10 +153,10 @@ TEST(Startseite, theNameThatCountsIsTheOneInTheBoxAtTheClick)
 {
     Testprogramm t;
     auto* start = toolkit::oeffnen<Startseite>(t.programm);
-    QTest::keyClicks(start->Spielername, "Luke");
+    tippe("Luke");
     for (int i = 0; i < 4; ++i)
-        QTest::keyClick(start->Spielername, Qt::Key_Backspace);
-    QTest::keyClicks(start->Spielername, "Leia");
+        druecke(Qt::Key_Backspace);
+    tippe("Leia");
     klicke(*start, "Spielstart");
     EXPECT_EQ(t.programm.module1.AktuellerSpieler, "Leia");
 }

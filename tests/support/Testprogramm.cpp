@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,13 @@ void imModalenScreen(std::function<void(toolkit::Screen&)> schritt)
 {
     QTimer::singleShot(0, [schritt = std::move(schritt)] {
         auto* screen = qobject_cast<toolkit::Screen*>(QApplication::activeModalWidget());
-        ASSERT_NE(screen, nullptr) << "no modal screen is open";
+        if (!screen) {
+            ADD_FAILURE() << "no modal screen is open";
+            // Closing the screen just opened ends the wait instead of hanging the test.
+            if (auto* offen = qobject_cast<toolkit::Screen*>(QApplication::activeWindow()))
+                offen->close();
+            return;
+        }
         schritt(*screen);
     });
 }
@@ -58,6 +65,30 @@ void klicke(toolkit::Screen& screen, const char* control)
     auto* ziel = screen.findChild<QWidget*>(QString::fromUtf8(control));
     ASSERT_NE(ziel, nullptr) << control;
     QTest::mouseClick(ziel, Qt::LeftButton, Qt::NoModifier, ziel->rect().center());
+}
+
+void klickeImFenster(toolkit::Screen& screen, const char* control)
+{
+    auto* ziel = screen.findChild<QWidget*>(QString::fromUtf8(control));
+    ASSERT_NE(ziel, nullptr) << control;
+    QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      ziel->mapTo(&screen, ziel->rect().center()));
+}
+
+void druecke(Qt::Key taste, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* fenster = QGuiApplication::focusWindow();
+    ASSERT_NE(fenster, nullptr) << "no window has the keyboard focus";
+    QTest::keyClick(fenster, taste, modifiers);
+}
+
+void tippe(const std::string& text)
+{
+    for (char c : text) {
+        QWindow* fenster = QGuiApplication::focusWindow();
+        ASSERT_NE(fenster, nullptr) << "no window has the keyboard focus";
+        QTest::keyClick(fenster, c);
+    }
 }
 
 void geschlosseneLoeschen()

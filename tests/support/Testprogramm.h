@@ -54,5 +54,14 @@ void imModalenScreen(std::function<void(toolkit::Screen&)> schritt);
 // A left click in the middle of the named control of the screen.
 void klicke(toolkit::Screen& screen, const char* control);
 
+// The same click as the player's mouse gives it: through the window system
+// to the screen's window, which a modal screen above it may block.
+void klickeImFenster(toolkit::Screen& screen, const char* control);
+
+// Keys as the keyboard gives them: through the window system to whichever
+// window has the keyboard focus, and there to its focus widget.
+void druecke(Qt::Key taste, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void tippe(const std::string& text);
+
 // Lets the event loop delete the screens that have been closed.
 void geschlosseneLoeschen();

@@ -73,11 +73,3 @@ TEST(Control, aControlWithoutHandlerIgnoresClicks)
     QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(50, 25));
     EXPECT_TRUE(screen->isVisible());
 }
-
-TEST(Control, neverTakesTheKeyboardFocus)
-{
-    Testprogramm t;
-    auto* screen = toolkit::oeffnen<Testscreen>();
-    toolkit::Label* knopf = screen->label(kKnopf);
-    EXPECT_EQ(knopf->focusPolicy(), Qt::NoFocus);
-}

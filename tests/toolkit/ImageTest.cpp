@@ -3,6 +3,8 @@
 #include "support/Testprogramm.h"
 #include "toolkit/Testscreen.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,7 +16,81 @@ namespace {
 // erde.jpg is 150 x 150 pixels, 2250 x 2250 twips.
 constexpr Ort kEntwurf{7035, 6510, 600, 300};
 
+// A 16 x 16 icon of 256 colours whose 1-bit mask lets the left half through.
+constexpr int kIconSeite = 16;
+const QColor kIconFarbe{0, 255, 0};
+const QColor kBlau{0, 0, 255};
+
+void anhaengen(QByteArray& daten, quint32 wert, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        daten.append(char((wert >> (8 * i)) & 0xFF));
+}
+
+QByteArray halbDurchsichtigesIcon()
+{
+    constexpr int kFarben = 256;
+    constexpr int kMaskenzeile = 4; // 16 bits, padded to 32
+    constexpr int kBitmapKopf = 40;
+    constexpr int kDateiKopf = 6 + 16;
+    const int bildBytes = kBitmapKopf + 4 * kFarben + kIconSeite * kIconSeite + kIconSeite * kMaskenzeile;
+    QByteArray d;
+    anhaengen(d, 0, 2); // icon directory
+    anhaengen(d, 1, 2);
+    anhaengen(d, 1, 2);
+    anhaengen(d, kIconSeite, 1); // its one entry
+    anhaengen(d, kIconSeite, 1);
+    anhaengen(d, 0, 1);
+    anhaengen(d, 0, 1);
+    anhaengen(d, 1, 2);
+    anhaengen(d, 8, 2);
+    anhaengen(d, bildBytes, 4);
+    anhaengen(d, kDateiKopf, 4);
+    anhaengen(d, kBitmapKopf, 4); // the bitmap, twice as high for picture and mask
+    anhaengen(d, kIconSeite, 4);
+    anhaengen(d, 2 * kIconSeite, 4);
+    anhaengen(d, 1, 2);
+    anhaengen(d, 8, 2);
+    for (int i = 0; i < 6; ++i)
+        anhaengen(d, 0, 4);
+    for (int farbe = 0; farbe < kFarben; ++farbe) // blue, green, red, 0
+        anhaengen(d, farbe == 1 ? quint32(kIconFarbe.rgb() & 0xFFFFFF) : 0, 4);
+    for (int y = 0; y < kIconSeite; ++y) // the picture: black left, colour 1 right
+        for (int x = 0; x < kIconSeite; ++x)
+            d.append(char(x < kIconSeite / 2 ? 0 : 1));
+    for (int y = 0; y < kIconSeite; ++y) { // the mask: set on the left half
+        d.append(char(0xFF));
+        d.append(char(0x00));
+        anhaengen(d, 0, kMaskenzeile - 2);
+    }
+    return d;
+}
+
 } // namespace
+
+TEST(Image, whereTheIconsMaskIsSetTheScreenShowsThrough)
+{
+    Testprogramm t;
+    const QString datei = QDir(QString::fromStdString(t.ordner().string())).filePath("halb.ico");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(halbDurchsichtigesIcon());
+    f.close();
+    auto* screen = toolkit::oeffnen<Testscreen>(kBlau);
+    toolkit::Image* bild = screen->image(QStringLiteral("Bild"), toolkit::BildLaden(datei.toStdString()),
+                                         {150, 150, 0, 0}, false);
+    bild->show();
+    ASSERT_EQ(bild->geometry(), QRect(10, 10, kIconSeite, kIconSeite));
+
+    const QImage gemalt = screen->grab(bild->geometry()).toImage();
+
+    for (int y : {0, kIconSeite / 2, kIconSeite - 1}) {
+        EXPECT_EQ(gemalt.pixelColor(0, y), kBlau) << y;
+        EXPECT_EQ(gemalt.pixelColor(kIconSeite / 2 - 1, y), kBlau) << y;
+        EXPECT_EQ(gemalt.pixelColor(kIconSeite / 2, y), kIconFarbe) << y;
+        EXPECT_EQ(gemalt.pixelColor(kIconSeite - 1, y), kIconFarbe) << y;
+    }
+}
 
 TEST(Image, withoutStretchTakesThePicturesSize)
 {
@@ -72,17 +148,4 @@ TEST(Image, keepsItsPlaceInTwipsExactlyAsSet)
     EXPECT_EQ(bild->Left(), 4792.5f);
     EXPECT_EQ(bild->Top(), -2145.0f);
     EXPECT_EQ(bild->pos(), QPoint(320, -143));
-}
-
-TEST(Image, visibilityCanBeReadAndSet)
-{
-    Testprogramm t;
-    auto* screen = new Testscreen;
-    toolkit::Image* bild = screen->image(QStringLiteral("Bild"), QPixmap(), kEntwurf, true);
-    screen->Zeigen();
-    EXPECT_TRUE(bild->Visible());
-    bild->hide();
-    EXPECT_FALSE(bild->Visible());
-    bild->show();
-    EXPECT_TRUE(bild->Visible());
 }

@@ -104,23 +104,33 @@ TEST(Screen, keyDownGetsTheVirtualKeyCodeAndTheShiftKeys)
     EXPECT_EQ(screen->tasten, (std::vector<Taste>{{37, 0}, {32, 5}}));
 }
 
-TEST(Screen, aModalOpenWaitsUntilTheScreenHasClosed)
+TEST(Screen, aModalOpenWaitsUntilTheScreenHasClosedAndMeanwhileTheScreenBeneathTakesNoInput)
 {
     Testprogramm t;
-    auto* darunter = toolkit::oeffnen<Testscreen>();
+    auto* darunter = toolkit::oeffnen<Horchscreen>();
+    int klicks = 0;
+    toolkit::Label* knopf = darunter->label({"Knopf", "Nochmal", 24, toolkit::kWeiss, {1500, 1500, 1500, 750}});
+    knopf->show();
+    knopf->Click = [&] { ++klicks; };
     bool warOffen = false;
     imModalenScreen([&](toolkit::Screen& modal) {
         warOffen = true;
-        EXPECT_EQ(modal.windowModality(), Qt::ApplicationModal);
-        EXPECT_EQ(QApplication::activeModalWidget(), &modal);
         EXPECT_TRUE(modal.isMaximized());
         EXPECT_TRUE(darunter->isVisible());
+        klickeImFenster(*darunter, "Knopf");
+        QTest::keyClick(darunter->windowHandle(), Qt::Key_Left);
+        EXPECT_EQ(klicks, 0);
+        EXPECT_TRUE(darunter->tasten.empty());
         modal.close();
     });
-    toolkit::oeffnenModal<Horchscreen>();
+    toolkit::oeffnenModal<Testscreen>();
     EXPECT_TRUE(warOffen);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(offeneScreens(), std::vector<std::string>{"Testscreen"});
+
+    klickeImFenster(*darunter, "Knopf");
+    QTest::keyClick(darunter->windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(klicks, 1);
+    EXPECT_EQ(darunter->tasten.size(), 1u);
 }
 
 TEST(Screen, modalScreensNestAndCloseInReverseOrder)

@@ -5,7 +5,10 @@
 // A bare screen whose control builders the tests may call.
 class Testscreen : public toolkit::Screen {
 public:
-    Testscreen() : Screen(QStringLiteral("Testscreen"), QString(), toolkit::kSchwarz) {}
+    explicit Testscreen(const QColor& hintergrund = toolkit::kSchwarz)
+        : Screen(QStringLiteral("Testscreen"), QString(), hintergrund)
+    {
+    }
 
     using Screen::image;
     using Screen::label;

@@ -11,6 +11,8 @@
 // processEvents() shows whether a timer would tick; nothing waits.
 namespace {
 
+constexpr int kEineMinute = 60000;
+
 void eineRunde()
 {
     QCoreApplication::processEvents();
@@ -27,7 +29,16 @@ TEST(Timer, anEnabledTimerCallsItsHandler)
     eineRunde();
     EXPECT_GE(ticks, 1);
     EXPECT_TRUE(timer->Enabled());
-    EXPECT_EQ(timer->Interval(), 0);
+}
+
+TEST(Timer, aTimerIsNotDueBeforeItsInterval)
+{
+    Testprogramm t;
+    auto* screen = new Testscreen;
+    int ticks = 0;
+    screen->timer(QStringLiteral("T"), kEineMinute, true, [&] { ++ticks; });
+    eineRunde();
+    EXPECT_EQ(ticks, 0);
 }
 
 TEST(Timer, aDisabledTimerNeverCallsItsHandler)
