@@ -85,7 +85,7 @@ TEST(Startseite, aClickElsewhereLeavesTheKeyboardWithTheNameBox)
 TEST(Startseite, enterInTheNameBoxStartsNothing)
 {
     Testprogramm t;
-    auto* start = toolkit::oeffnen<Startseite>(t.programm);
+    toolkit::oeffnen<Startseite>(t.programm);
     tippe("Ada");
     druecke(Qt::Key_Return);
     druecke(Qt::Key_Enter);
