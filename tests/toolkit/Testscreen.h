@@ -9,5 +9,6 @@ public:
 
     using Screen::image;
     using Screen::label;
+    using Screen::setHintergrundbild;
     using Screen::timer;
 };
