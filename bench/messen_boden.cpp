@@ -76,6 +76,8 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    std::function<void()> Leertaste;
+
 protected:
     void paintEvent(QPaintEvent* e) override
     {
@@ -98,9 +100,6 @@ protected:
         if (e->key() == Qt::Key_Space && Leertaste)
             Leertaste();
     }
-
-public:
-    std::function<void()> Leertaste;
 
 private:
     QPixmap hintergrund_;

@@ -3,7 +3,7 @@
 // the CPU share of the whole process.
 //
 //   messen_spiel [--sekunden N] [--ganzes-fenster] [--ohne-schuss] [--lang]
-//                [--tastenstrom] [--ohne-malzaehler]
+//                [--tastenstrom] [--ohne-malzaehler] [--ohne-abstieg]
 //
 // --ganzes-fenster repaints the whole window on every shot tick (the
 // yardstick for the CPU figure); --ohne-schuss never fires (what the falling
@@ -11,7 +11,9 @@
 // 120th tick. Without --tastenstrom the program fires again itself as soon
 // as the shot has parked; with it, Space comes only from outside (bench/
 // tastenstrom), as key presses of the X server. --ohne-malzaehler leaves
-// out counting the painted area, which costs CPU of its own.
+// out counting the painted area, which costs CPU of its own. --ohne-abstieg
+// stops the enemies' descent: what the shot costs without it, beside a
+// floor that has none.
 // Prints one line of key=value pairs.
 #include "Programmordner.h"
 #include "Rechenzeit.h"
@@ -50,6 +52,7 @@ struct Optionen {
     bool ohneSchuss = false;
     bool tastenstrom = false;
     bool ohneMalzaehler = false;
+    bool ohneAbstieg = false;
 };
 
 Optionen lesen(int argc, char* argv[])
@@ -66,6 +69,8 @@ Optionen lesen(int argc, char* argv[])
             o.tastenstrom = true;
         else if (!std::strcmp(argv[i], "--ohne-malzaehler"))
             o.ohneMalzaehler = true;
+        else if (!std::strcmp(argv[i], "--ohne-abstieg"))
+            o.ohneAbstieg = true;
         else if (!std::strcmp(argv[i], "--sekunden") && i + 1 < argc)
             o.sekunden = std::atof(argv[++i]);
     }
@@ -177,6 +182,7 @@ public:
 
 private:
     void schiesserTick();
+    void neuerFlug();
     void fallerTick();
     void zeitTick();
     void beginnen();
@@ -191,6 +197,7 @@ private:
     int schussTicks_ = 0;
     int fluege_ = 0;
     bool neuerFlug_ = true;
+    float letztesOben_ = 0; // the shot's top at the last tick's start
     double imFlugMs_ = 0; // sum of the intervals between two ticks of one flight
     int imFlugAbstaende_ = 0;
     bool laeuft_ = false;
@@ -202,15 +209,14 @@ void Messung::Verbinden()
     const auto* sch = spiel_->Schiesser;
     QObject::connect(sch, &toolkit::Timer::Ausgeloest, spiel_, [this] { schiesserTick(); });
     // Queued: runs after the tick's handler, which may have parked the shot.
-    QObject::connect(sch, &toolkit::Timer::Ausgeloest, spiel_, [this] {
-        if (!spiel_->Schiesser->Enabled()) {
-            if (!o_.tastenstrom)
+    // Under the key stream the program needs no such extra event per tick.
+    if (!o_.tastenstrom)
+        QObject::connect(sch, &toolkit::Timer::Ausgeloest, spiel_, [this] {
+            if (!spiel_->Schiesser->Enabled()) {
                 spiel_->KeyDown(kLeertaste, 0);
-            neuerFlug_ = true;
-            if (laeuft_)
-                ++fluege_;
-        }
-    }, Qt::QueuedConnection);
+                neuerFlug();
+            }
+        }, Qt::QueuedConnection);
     QObject::connect(spiel_->TieFighterFaller, &toolkit::Timer::Ausgeloest, spiel_, [this] { fallerTick(); });
     QObject::connect(spiel_->Zeittimer, &toolkit::Timer::Ausgeloest, spiel_, [this] { zeitTick(); });
     QTimer::singleShot(int(kVorlaufS * 1000), Qt::PreciseTimer, spiel_, [this] { beginnen(); });
@@ -218,10 +224,24 @@ void Messung::Verbinden()
         QTimer::singleShot(int((kVorlaufS + o_.sekunden) * 1000), Qt::PreciseTimer, spiel_, [this] { enden(); });
     if (!o_.ohneSchuss && !o_.tastenstrom)
         spiel_->KeyDown(kLeertaste, 0);
+    if (o_.ohneAbstieg)
+        spiel_->TieFighterFaller->setEnabled(false);
+}
+
+void Messung::neuerFlug()
+{
+    neuerFlug_ = true;
+    if (laeuft_)
+        ++fluege_;
 }
 
 void Messung::schiesserTick()
 {
+    // The shot only climbs within a flight: one that starts a tick lower
+    // than the last tick did was parked in between and fired again.
+    if (o_.tastenstrom && spiel_->Schuss->Top() > letztesOben_)
+        neuerFlug();
+    letztesOben_ = spiel_->Schuss->Top();
     const double jetzt = Jetzt();
     if (laeuft_ && !neuerFlug_ && !schiesser_.zeiten.empty()) {
         imFlugMs_ += (jetzt - schiesser_.zeiten.back()) * 1000;

@@ -6,7 +6,7 @@
 # and shown as median (min..max) over the rounds.
 #
 #   bench/run.sh [build folder]      (default: /work/build-bench, Release)
-#   RUNS=20 SEKUNDEN=10 CPU_RUNDEN=5 MEM_RUNDEN=3 MEM_SEKUNDEN=22 \
+#   RUNS=20 SEKUNDEN=5 CPU_RUNDEN=7 MEM_RUNDEN=3 MEM_SEKUNDEN=22 \
 #   KERNE=2-5 LANG_MESSEN=1 bench/run.sh ...
 # RUNS: start-ups of each program; SEKUNDEN, CPU_RUNDEN: the CPU runs;
 # MEM_SEKUNDEN: seconds of play before the game's peak memory is read;
@@ -16,7 +16,7 @@ set -euo pipefail
 
 build=${1:-/work/build-bench}
 runs=${RUNS:-20}
-sekunden=${SEKUNDEN:-10}
+sekunden=${SEKUNDEN:-5}
 mem_runden=${MEM_RUNDEN:-3}
 mem_sekunden=${MEM_SEKUNDEN:-22}
 b=$build/bench
@@ -51,7 +51,7 @@ wert() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2" | head -1; }
 rechne() { awk "BEGIN { printf \"$1\", $2 }"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
-cpu_runden=${CPU_RUNDEN:-5}
+cpu_runden=${CPU_RUNDEN:-7}
 
 echo "measuring on $DISPLAY ($(nproc) cores${KERNE:+, pinned to $KERNE}); start-ups: $runs," \
   "CPU: $cpu_runden x ${sekunden}s, memory: $mem_runden x ${mem_sekunden}s of play" >&2
@@ -81,7 +81,7 @@ start_v=$(verhaeltnis "$(liste "$(grep '/morvedan ' <<<"$start")")" "$(liste "$(
 # draws each changed rectangle separately, R2 the whole picture under the
 # clip; the play field repainting its whole window is the old yardstick.
 # The X server's CPU is noted beside the game's.
-cpus=() cpus_ganz=() xcpus=() us_spiel=() us_r2b=() us_r2=()
+cpus=() cpus_ganz=() xcpus=() us_spiel=() us_r2b=() us_r2=() us_ohne=()
 tasten_an
 for _ in $(seq "$cpu_runden"); do
   x0=$(cpu_ticks "$xvfb")
@@ -90,12 +90,14 @@ for _ in $(seq "$cpu_runden"); do
   r2b=$("${kerne[@]}" "$b/messen_boden" --sekunden "$sekunden")
   ganz=$("${kerne[@]}" "$b/messen_spiel" --sekunden "$sekunden" --tastenstrom --ohne-malzaehler --ganzes-fenster)
   r2=$("${kerne[@]}" "$b/messen_boden" --sekunden "$sekunden" --ganzes-bild)
+  ohne=$("${kerne[@]}" "$b/messen_spiel" --sekunden "$sekunden" --tastenstrom --ohne-malzaehler --ohne-abstieg)
   cpus+=("$(wert cpu_prozent "$spiel")")
   cpus_ganz+=("$(wert cpu_prozent "$ganz")")
   xcpus+=("$(rechne %.2f "100 * ($x1 - $x0) / $hz / $(wert sekunden "$spiel")")")
   us_spiel+=("$(wert cpu_us_pro_tick "$spiel")")
   us_r2b+=("$(wert cpu_us_pro_tick "$r2b")")
   us_r2+=("$(wert cpu_us_pro_tick "$r2")")
+  us_ohne+=("$(wert cpu_us_pro_tick "$ohne")")
 done
 # Once more with the paint counter, which costs CPU of its own.
 spiel=$("${kerne[@]}" "$b/messen_spiel" --sekunden "$sekunden" --tastenstrom)
@@ -105,6 +107,7 @@ cpu_ganz=$(printf '%s\n' "${cpus_ganz[@]}" | median)
 xcpu=$(printf '%s\n' "${xcpus[@]}" | median)
 tick_v=$(verhaeltnis "${us_spiel[*]}" "${us_r2b[*]}")
 tick_v2=$(verhaeltnis "${us_spiel[*]}" "${us_r2[*]}")
+tick_v3=$(verhaeltnis "${us_ohne[*]}" "${us_r2b[*]}")
 ruhe=$("${kerne[@]}" "$b/messen_spiel" --sekunden "$sekunden" --ohne-schuss)
 boden_timer=$("${kerne[@]}" "$b/messen_boden" --sekunden "$sekunden" --nur-timer)
 
@@ -164,6 +167,7 @@ zeile "  countdown interval (mean ms)" "$(wert zeit_ms "$spiel") (max dev $(wert
 zeile "4 CPU per shot tick, Space every 10 ms (us)" "game $(us_mitte "${us_spiel[@]}"), R2b $(us_mitte "${us_r2b[@]}"), R2 $(us_mitte "${us_r2[@]}")" "" ""
 zeile "  game / R2b (each rectangle), per round" "$tick_v" "<= 1.05" "$(ok "$(mitte "$tick_v") <= 1.05")"
 zeile "  game / R2 (whole picture), per round" "$tick_v2" "" ""
+zeile "  game without the enemies' descent / R2b" "$tick_v3 (game $(us_mitte "${us_ohne[@]}"))" "" ""
 zeile "  CPU while the shot flies (% of a core)" "$cpu (runs: ${cpus[*]})" "<= 4 and <= $cpu_ganz/2" "$(ok "$cpu <= 4 && $cpu <= $cpu_ganz/2")"
 zeile "  same, whole window each tick" "$cpu_ganz (runs: ${cpus_ganz[*]})" "" ""
 zeile "  same, shot never fired" "$(wert cpu_prozent "$ruhe")" "" ""
