@@ -3,13 +3,20 @@
 // the CPU share of the whole process.
 //
 //   messen_spiel [--sekunden N] [--ganzes-fenster] [--ohne-schuss] [--lang]
+//                [--tastenstrom] [--ohne-malzaehler] [--ohne-abstieg]
 //
 // --ganzes-fenster repaints the whole window on every shot tick (the
 // yardstick for the CPU figure); --ohne-schuss never fires (what the falling
 // enemies and the countdown cost alone); --lang runs on to the countdown's
-// 120th tick.
+// 120th tick. Without --tastenstrom the program fires again itself as soon
+// as the shot has parked; with it, Space comes only from outside (bench/
+// tastenstrom), as key presses of the X server. --ohne-malzaehler leaves
+// out counting the painted area, which costs CPU of its own. --ohne-abstieg
+// stops the enemies' descent: what the shot costs without it, beside a
+// floor that has none.
 // Prints one line of key=value pairs.
 #include "Programmordner.h"
+#include "Rechenzeit.h"
 
 #include "app/Programm.h"
 #include "playfield/Hauptspiel.h"
@@ -21,8 +28,6 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWindow>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +50,9 @@ struct Optionen {
     bool ganzesFenster = false;
     bool lang = false;
     bool ohneSchuss = false;
+    bool tastenstrom = false;
+    bool ohneMalzaehler = false;
+    bool ohneAbstieg = false;
 };
 
 Optionen lesen(int argc, char* argv[])
@@ -57,17 +65,16 @@ Optionen lesen(int argc, char* argv[])
             o.ohneSchuss = true;
         else if (!std::strcmp(argv[i], "--lang"))
             o.lang = true;
+        else if (!std::strcmp(argv[i], "--tastenstrom"))
+            o.tastenstrom = true;
+        else if (!std::strcmp(argv[i], "--ohne-malzaehler"))
+            o.ohneMalzaehler = true;
+        else if (!std::strcmp(argv[i], "--ohne-abstieg"))
+            o.ohneAbstieg = true;
         else if (!std::strcmp(argv[i], "--sekunden") && i + 1 < argc)
             o.sekunden = std::atof(argv[++i]);
     }
     return o;
-}
-
-double cpuSekunden()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
 qint64 flaeche(const QRegion& region)
@@ -82,8 +89,10 @@ qint64 flaeche(const QRegion& region)
 // events, and per shot tick the union in window coordinates.
 class Malzaehler : public QObject {
 public:
-    explicit Malzaehler(QWidget* fenster) : fenster_(fenster)
+    Malzaehler(QWidget* fenster, bool an) : fenster_(fenster)
     {
+        if (!an)
+            return;
         fenster->installEventFilter(this);
         for (QWidget* kind : fenster->findChildren<QWidget*>())
             kind->installEventFilter(this);
@@ -163,7 +172,7 @@ class Messung {
 public:
     // The clock runs from just before the play field was built: its timers start there.
     Messung(Optionen optionen, Hauptspiel* spiel, QElapsedTimer uhr)
-        : o_(optionen), spiel_(spiel), maler_(spiel), uhr_(uhr)
+        : o_(optionen), spiel_(spiel), maler_(spiel, !optionen.ohneMalzaehler), uhr_(uhr)
     {
     }
 
@@ -173,6 +182,7 @@ public:
 
 private:
     void schiesserTick();
+    void neuerFlug();
     void fallerTick();
     void zeitTick();
     void beginnen();
@@ -187,6 +197,7 @@ private:
     int schussTicks_ = 0;
     int fluege_ = 0;
     bool neuerFlug_ = true;
+    float letztesOben_ = 0; // the shot's top at the last tick's start
     double imFlugMs_ = 0; // sum of the intervals between two ticks of one flight
     int imFlugAbstaende_ = 0;
     bool laeuft_ = false;
@@ -198,25 +209,39 @@ void Messung::Verbinden()
     const auto* sch = spiel_->Schiesser;
     QObject::connect(sch, &toolkit::Timer::Ausgeloest, spiel_, [this] { schiesserTick(); });
     // Queued: runs after the tick's handler, which may have parked the shot.
-    QObject::connect(sch, &toolkit::Timer::Ausgeloest, spiel_, [this] {
-        if (!spiel_->Schiesser->Enabled()) {
-            spiel_->KeyDown(kLeertaste, 0);
-            neuerFlug_ = true;
-            if (laeuft_)
-                ++fluege_;
-        }
-    }, Qt::QueuedConnection);
+    // Under the key stream the program needs no such extra event per tick.
+    if (!o_.tastenstrom)
+        QObject::connect(sch, &toolkit::Timer::Ausgeloest, spiel_, [this] {
+            if (!spiel_->Schiesser->Enabled()) {
+                spiel_->KeyDown(kLeertaste, 0);
+                neuerFlug();
+            }
+        }, Qt::QueuedConnection);
     QObject::connect(spiel_->TieFighterFaller, &toolkit::Timer::Ausgeloest, spiel_, [this] { fallerTick(); });
     QObject::connect(spiel_->Zeittimer, &toolkit::Timer::Ausgeloest, spiel_, [this] { zeitTick(); });
     QTimer::singleShot(int(kVorlaufS * 1000), Qt::PreciseTimer, spiel_, [this] { beginnen(); });
     if (!o_.lang)
         QTimer::singleShot(int((kVorlaufS + o_.sekunden) * 1000), Qt::PreciseTimer, spiel_, [this] { enden(); });
-    if (!o_.ohneSchuss)
+    if (!o_.ohneSchuss && !o_.tastenstrom)
         spiel_->KeyDown(kLeertaste, 0);
+    if (o_.ohneAbstieg)
+        spiel_->TieFighterFaller->setEnabled(false);
+}
+
+void Messung::neuerFlug()
+{
+    neuerFlug_ = true;
+    if (laeuft_)
+        ++fluege_;
 }
 
 void Messung::schiesserTick()
 {
+    // The shot only climbs within a flight: one that starts a tick lower
+    // than the last tick did was parked in between and fired again.
+    if (o_.tastenstrom && spiel_->Schuss->Top() > letztesOben_)
+        neuerFlug();
+    letztesOben_ = spiel_->Schuss->Top();
     const double jetzt = Jetzt();
     if (laeuft_ && !neuerFlug_ && !schiesser_.zeiten.empty()) {
         imFlugMs_ += (jetzt - schiesser_.zeiten.back()) * 1000;
@@ -277,12 +302,14 @@ void Messung::Ausgeben() const
     const double ticks = std::max(schussTicks_, 1);
     std::printf("sekunden=%.2f schuss_pro_s=%.2f faller_ms=%.3f faller_max_abw_ms=%.2f zeit_ms=%.3f "
                 "zeit_max_abw_ms=%.2f fenster_px=%.0f px_pro_tick=%.0f px_pro_tick_summe=%.0f "
-                "groesster_px=%lld ganze_fenster=%d cpu_prozent=%.2f fluege_pro_s=%.1f im_flug_ms=%.3f",
+                "groesster_px=%lld ganze_fenster=%d cpu_prozent=%.2f fluege_pro_s=%.1f im_flug_ms=%.3f "
+                "ticks=%d cpu_us_pro_tick=%.1f",
                 dauer, schiesser_.Anzahl(von_, bis_) / dauer, faller_.MittlererAbstandMs(von_, bis_),
                 faller_.GroessteAbweichungMs(200, von_, bis_), zeit_.MittlererAbstandMs(von_, bis_),
                 zeit_.GroessteAbweichungMs(1000, von_, bis_), fenster_, double(maler_.vereinigt) / ticks,
                 double(maler_.summe) / ticks, maler_.groessterEinzelner, maler_.ganzeFenster,
-                100 * (cpuBis_ - cpuVon_) / dauer, fluege_ / dauer, imFlugMs_ / std::max(imFlugAbstaende_, 1));
+                100 * (cpuBis_ - cpuVon_) / dauer, fluege_ / dauer, imFlugMs_ / std::max(imFlugAbstaende_, 1),
+                schussTicks_, 1e6 * (cpuBis_ - cpuVon_) / ticks);
     if (o_.lang)
         std::printf(" zeit120_s=%.3f", zeit120_);
     std::printf("\n");

@@ -1,15 +1,20 @@
-// Start-up time: from fork to the first window of the child being viewable on
-// the X display (needs a window manager that keeps _NET_CLIENT_LIST, e.g.
-// openbox). The programs are started in turn, so both see the same machine.
+// Start-up time: from fork to the first frame that the child paints into its
+// window, as the X server sees it (the DAMAGE extension reports the first
+// drawing into each new top-level window; the child's windows are told by
+// _NET_WM_PID). The programs are started in turn, so all see the same
+// machine.
 //
 //   messen_start <runs> <program> [<program> ...]
 //
-// Prints one line per program: "<program> median_ms=... min_ms=... max_ms=...".
+// Prints one line per program: "<program> median_ms=... min_ms=... max_ms=...
+// runs=... ms=<each run, in order>".
 #include "Median.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,44 +31,35 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-constexpr auto kAbfrage = std::chrono::microseconds(500);
+constexpr int kAbfrageMs = 1;
 constexpr auto kHoechstens = std::chrono::seconds(20);
 constexpr auto kAusklingen = std::chrono::milliseconds(200);
 
-std::vector<unsigned long> eigenschaft(Display* x, Window w, Atom name, Atom typ)
+int damageEreignisse = 0;
+
+pid_t fensterPid(Display* x, Window w)
 {
-    Atom echterTyp = None;
+    const Atom wmPid = XInternAtom(x, "_NET_WM_PID", False);
+    Atom typ = None;
     int format = 0;
-    unsigned long anzahl = 0;
-    unsigned long rest = 0;
+    unsigned long anzahl = 0, rest = 0;
     unsigned char* daten = nullptr;
-    std::vector<unsigned long> werte;
-    if (XGetWindowProperty(x, w, name, 0, 4096, False, typ, &echterTyp, &format, &anzahl, &rest, &daten) == Success
-        && daten && format == 32) {
-        const auto* lang = reinterpret_cast<unsigned long*>(daten);
-        werte.assign(lang, lang + anzahl);
-    }
+    pid_t pid = 0;
+    if (XGetWindowProperty(x, w, wmPid, 0, 1, False, XA_CARDINAL, &typ, &format, &anzahl, &rest, &daten) == Success
+        && daten && format == 32 && anzahl == 1)
+        pid = pid_t(*reinterpret_cast<unsigned long*>(daten));
     if (daten)
         XFree(daten);
-    return werte;
+    return pid;
 }
 
-bool fensterSichtbar(Display* x, pid_t pid)
-{
-    const Atom liste = XInternAtom(x, "_NET_CLIENT_LIST", False);
-    const Atom wmPid = XInternAtom(x, "_NET_WM_PID", False);
-    for (unsigned long w : eigenschaft(x, DefaultRootWindow(x), liste, XA_WINDOW)) {
-        const auto p = eigenschaft(x, w, wmPid, XA_CARDINAL);
-        XWindowAttributes a;
-        if (!p.empty() && pid_t(p[0]) == pid && XGetWindowAttributes(x, w, &a) && a.map_state == IsViewable)
-            return true;
-    }
-    return false;
-}
-
-// Milliseconds until the program's window is viewable, or -1.
+// Milliseconds until the program has painted into one of its windows, or -1.
 double einmal(Display* x, const char* programm)
 {
+    // Every new top-level window is watched from its creation on, before it
+    // can be mapped, let alone painted.
+    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+    XSync(x, True);
     const auto start = Uhr::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -71,19 +67,33 @@ double einmal(Display* x, const char* programm)
         _exit(127);
     }
     double ms = -1;
-    while (Uhr::now() - start < kHoechstens) {
-        if (fensterSichtbar(x, pid)) {
-            ms = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
-            break;
+    pollfd verbindung{ConnectionNumber(x), POLLIN, 0};
+    while (ms < 0 && Uhr::now() - start < kHoechstens) {
+        while (ms < 0 && XPending(x)) {
+            XEvent e;
+            XNextEvent(x, &e);
+            if (e.type == CreateNotify)
+                XDamageCreate(x, e.xcreatewindow.window, XDamageReportNonEmpty);
+            else if (e.type == damageEreignisse + XDamageNotify
+                     && fensterPid(x, reinterpret_cast<XDamageNotifyEvent&>(e).drawable) == pid)
+                ms = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
         }
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return -1;
-        std::this_thread::sleep_for(kAbfrage);
+        if (ms < 0 && waitpid(pid, nullptr, WNOHANG) == pid)
+            break;
+        if (ms < 0)
+            poll(&verbindung, 1, kAbfrageMs);
     }
+    XSelectInput(x, DefaultRootWindow(x), NoEventMask);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    XSync(x, False);
     std::this_thread::sleep_for(kAusklingen);
     return ms;
+}
+
+int keinAbbruch(Display*, XErrorEvent*)
+{
+    return 0;
 }
 
 } // namespace
@@ -95,10 +105,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     Display* x = XOpenDisplay(nullptr);
-    if (!x) {
-        std::fprintf(stderr, "messen_start: no X display\n");
+    int fehler = 0;
+    if (!x || !XDamageQueryExtension(x, &damageEreignisse, &fehler)) {
+        std::fprintf(stderr, "messen_start: no X display with the DAMAGE extension\n");
         return 2;
     }
+    // A window may vanish between its creation and our look at it.
+    XSetErrorHandler(keinAbbruch);
     const int runden = std::atoi(argv[1]);
     const int programme = argc - 2;
     std::vector<std::vector<double>> zeiten(programme);
@@ -110,20 +123,25 @@ int main(int argc, char* argv[])
     for (int r = 0; r < runden; ++r) {
         for (int i = 0; i < programme; ++i) {
             const int p = (i + r) % programme;
-            const double ms = einmal(x, argv[2 + p]);
-            if (ms >= 0)
-                zeiten[p].push_back(ms);
+            zeiten[p].push_back(einmal(x, argv[2 + p]));
         }
     }
     XCloseDisplay(x);
     for (int p = 0; p < programme; ++p) {
-        const auto& z = zeiten[p];
-        if (z.empty()) {
+        std::vector<double> gemessen;
+        std::string alle;
+        for (double ms : zeiten[p]) {
+            alle += (alle.empty() ? "" : ",") + std::to_string(ms);
+            if (ms >= 0)
+                gemessen.push_back(ms);
+        }
+        if (gemessen.empty()) {
             std::printf("%s failed=1\n", argv[2 + p]);
             continue;
         }
-        std::printf("%s median_ms=%.1f min_ms=%.1f max_ms=%.1f runs=%zu\n", argv[2 + p], median(z),
-                    *std::min_element(z.begin(), z.end()), *std::max_element(z.begin(), z.end()), z.size());
+        std::printf("%s median_ms=%.1f min_ms=%.1f max_ms=%.1f runs=%zu ms=%s\n", argv[2 + p], median(gemessen),
+                    *std::min_element(gemessen.begin(), gemessen.end()),
+                    *std::max_element(gemessen.begin(), gemessen.end()), gemessen.size(), alle.c_str());
     }
     return 0;
 }

@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <iostream>
 
@@ -75,12 +77,23 @@ void Screen::keyPressEvent(QKeyEvent* event)
     KeyDown(VirtualKey::code(*event), VirtualKey::shift(*event));
 }
 
+// Each changed rectangle gets only its own part of the picture, and the
+// colour only where the picture does not reach (or shows through it): a
+// small change never blits the whole picture, which would make Qt split the
+// blit over its thread pool on every tick.
 void Screen::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), hintergrund_);
-    if (!hintergrundbild_.isNull())
-        painter.drawPixmap(0, 0, hintergrundbild_);
+    const QRect bildflaeche = hintergrundbild_.rect();
+    const bool durchsichtig = hintergrundbild_.hasAlphaChannel();
+    for (const QRect& rechteck : event->region()) {
+        const QRect imBild = rechteck & bildflaeche;
+        const QRegion ohneBild = durchsichtig ? QRegion(rechteck) : QRegion(rechteck) - imBild;
+        for (const QRect& rest : ohneBild)
+            painter.fillRect(rest, hintergrund_);
+        if (!imBild.isEmpty())
+            painter.drawPixmap(imBild.topLeft(), hintergrundbild_, imBild);
+    }
 }
 
 QPixmap BildLaden(const std::filesystem::path& datei)

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev fonts-liberation
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev
   clang libclang-rt-14-dev
   # The dynamic loader's symbols: LeakSanitizer knows the thread-local blocks
   # that the loader hands out as not leaked only when it can name the loader

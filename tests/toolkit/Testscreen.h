@@ -12,5 +12,6 @@ public:
 
     using Screen::image;
     using Screen::label;
+    using Screen::setHintergrundbild;
     using Screen::timer;
 };
