@@ -304,7 +304,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const Optionen optionen = lesen(argc, argv);
     const Programmordner ordner;
-    toolkit::WaveSound sound;
+    toolkit::WaveSound sound(MORVEDAN_MODULORDNER);
     Programm programm(ordner.Pfad(), [&sound](const std::filesystem::path& datei) { sound.sndPlaySound(datei); });
     QElapsedTimer uhr;
     uhr.start();

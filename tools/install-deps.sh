@@ -9,9 +9,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   clang libclang-rt-14-dev
   xvfb openbox xdotool imagemagick x11-utils sox
+  libsndfile1-dev pulseaudio pulseaudio-utils
 )
 if [ "${1:-}" = "--play" ]; then
-  packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev fonts-liberation)
+  packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libsndfile1-dev fonts-liberation)
 fi
 
 missing=()

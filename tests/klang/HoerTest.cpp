@@ -1,0 +1,230 @@
+// Listens to the sound layer through a private PulseAudio server: every
+// sound started must be heard, on time, as the platform's asynchronous
+// call played it (one at a time, a new one cutting the last one off).
+#include "Aufnahme.h"
+#include "Einsaetze.h"
+#include "Tonserver.h"
+
+#include "toolkit/WaveSound.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Uhr = Aufnahme::Uhr;
+
+namespace {
+
+constexpr int kRufe = 20;
+// A start is found by the sound's first 10 ms (the next hit may cut the
+// laser off soon after). The way to the monitor is exact, so a start
+// matches almost perfectly; the win sound's tone matches itself, a few
+// periods on, at up to 0.97.
+constexpr std::size_t kVorlage = Aufnahme::kRate / 100;
+constexpr double kSchwelle = 0.99;
+constexpr std::size_t kMindestabstand = Aufnahme::kRate / 100;
+// The recording's clock is good to a few milliseconds: a start found this
+// much before a call still counts as that call's.
+constexpr auto kFrueh = 10ms;
+constexpr double kMedianMs = 30;  // the limits a player notices no delay within
+constexpr double kHoechstensMs = 60;
+constexpr auto kVorlauf = 300ms;  // recording before the first call...
+constexpr auto kNachlauf = 500ms; // ...and after the last one
+
+const fs::path kOrdner = MORVEDAN_ASSET_DIR;
+
+std::vector<std::int16_t> anfang(const std::string& name)
+{
+    SF_INFO info{};
+    SNDFILE* wave = sf_open((kOrdner / name).c_str(), SFM_READ, &info);
+    std::vector<std::int16_t> proben(kVorlage);
+    if (!wave)
+        return {};
+    proben.resize(std::size_t(sf_read_short(wave, proben.data(), sf_count_t(proben.size()))));
+    sf_close(wave);
+    return proben;
+}
+
+struct Ruf {
+    std::string datei;
+    Uhr::duration nach; // after the previous call
+};
+
+struct Gehoert {
+    int rufe = 0;
+    int gehoert = 0;
+    int einsaetze = 0;                // starts found in the whole recording
+    std::vector<double> verspaetungMs; // of the calls heard
+};
+
+double median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    const std::size_t n = werte.size();
+    return n == 0 ? 0 : n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
+}
+
+// Each start belongs to the last call made before it (or within kFrueh
+// after it); a call that no start belongs to was not heard, and a second
+// start of one call is one too many.
+void zuordnen(const std::vector<Uhr::time_point>& rufe, const std::vector<Uhr::time_point>& starts, Gehoert& g)
+{
+    std::vector<int> startsJeRuf(rufe.size());
+    for (const Uhr::time_point start : starts) {
+        const auto nach = std::upper_bound(rufe.begin(), rufe.end(), start + kFrueh);
+        if (nach == rufe.begin())
+            continue;
+        const std::size_t ruf = std::size_t(nach - rufe.begin()) - 1;
+        if (startsJeRuf[ruf]++ == 0) {
+            ++g.gehoert;
+            g.verspaetungMs.push_back(std::chrono::duration<double, std::milli>(start - rufe[ruf]).count());
+        }
+    }
+}
+
+} // namespace
+
+// One server and one sound layer for all the tests: Qt's sound backend
+// connects once per process.
+class Hoerumgebung : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        server = std::make_unique<Tonserver>();
+        ASSERT_TRUE(server->Starten()) << "PulseAudio did not start";
+        setenv("PULSE_SERVER", server->Adresse().c_str(), 1);
+        sound = std::make_unique<toolkit::WaveSound>(kOrdner);
+        sound->Vorbereiten();
+        // As in the game: the output is open long before the first hit.
+        std::this_thread::sleep_for(1s);
+    }
+
+    void TearDown() override
+    {
+        sound.reset();
+        server.reset();
+    }
+
+    std::unique_ptr<Tonserver> server;
+    std::unique_ptr<toolkit::WaveSound> sound;
+};
+
+auto* const umgebung = static_cast<Hoerumgebung*>(::testing::AddGlobalTestEnvironment(new Hoerumgebung));
+
+class Hoeren : public ::testing::Test {
+protected:
+    static Tonserver& server() { return *umgebung->server; }
+    static toolkit::WaveSound& sound() { return *umgebung->sound; }
+
+    // Plays the calls through the sound layer and finds them in the monitor.
+    static Gehoert hoeren(const std::vector<Ruf>& rufe)
+    {
+        Aufnahme aufnahme(server().Monitor());
+        EXPECT_TRUE(aufnahme.Laeuft(5s)) << "parec records nothing";
+        std::this_thread::sleep_for(kVorlauf);
+        std::vector<std::pair<std::string, Uhr::time_point>> gerufen;
+        Uhr::time_point zeit = Uhr::now();
+        for (const Ruf& r : rufe) {
+            zeit += r.nach;
+            std::this_thread::sleep_until(zeit);
+            gerufen.emplace_back(r.datei, Uhr::now());
+            sound().sndPlaySound(kOrdner / r.datei);
+        }
+        std::this_thread::sleep_for(kNachlauf);
+        aufnahme.Beenden();
+        return auswerten(aufnahme, gerufen);
+    }
+
+    static Gehoert auswerten(const Aufnahme& aufnahme,
+                             const std::vector<std::pair<std::string, Uhr::time_point>>& gerufen)
+    {
+        Gehoert g;
+        g.rufe = int(gerufen.size());
+        for (const std::string datei : {"laser.wav", "tada.wav"}) {
+            std::vector<Uhr::time_point> rufe;
+            for (const auto& [name, zeit] : gerufen)
+                if (name == datei)
+                    rufe.push_back(zeit);
+            std::vector<Uhr::time_point> starts;
+            for (std::size_t stelle : EinsaetzeFinden(aufnahme.Proben(), anfang(datei), kSchwelle,
+                                                      kMindestabstand))
+                starts.push_back(aufnahme.Zeitpunkt(stelle));
+            g.einsaetze += int(starts.size());
+            zuordnen(rufe, starts, g);
+        }
+        return g;
+    }
+
+    static void erwartePuenktlich(const Gehoert& g, const std::string& was)
+    {
+        const double mitte = median(g.verspaetungMs);
+        const double spaetester =
+            g.verspaetungMs.empty() ? 0 : *std::max_element(g.verspaetungMs.begin(), g.verspaetungMs.end());
+        std::cout << was << ": " << g.gehoert << "/" << g.rufe << " heard, " << g.einsaetze
+                  << " starts in the recording, late by median " << mitte << " ms, at most " << spaetester
+                  << " ms\n";
+        EXPECT_EQ(g.gehoert, g.rufe) << was;
+        EXPECT_EQ(g.einsaetze, g.gehoert) << was << ": a start that no call made";
+        EXPECT_LE(mitte, kMedianMs) << was;
+        EXPECT_LE(spaetester, kHoechstensMs) << was;
+    }
+};
+
+class HoerenImAbstand : public Hoeren, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HoerenImAbstand, everyLaserIsHeardOnTime)
+{
+    const auto abstand = std::chrono::milliseconds(GetParam());
+    const Gehoert g = hoeren(std::vector<Ruf>(kRufe, Ruf{"laser.wav", abstand}));
+    erwartePuenktlich(g, "laser every " + std::to_string(GetParam()) + " ms");
+}
+
+INSTANTIATE_TEST_SUITE_P(Abstaende, HoerenImAbstand, ::testing::Values(300, 150, 80, 40));
+
+TEST_F(Hoeren, theWinSoundCutsTheLaserOffAndIsHeardOnTime)
+{
+    const Gehoert g = hoeren({{"laser.wav", 0ms}, {"tada.wav", 100ms}, {"laser.wav", 2s}});
+    erwartePuenktlich(g, "laser, tada 100 ms later, laser");
+}
+
+TEST_F(Hoeren, aMissingFileLeavesTheSoundPlayingAndSaysNothing)
+{
+    ::testing::internal::CaptureStderr();
+    const Gehoert g = hoeren({{"laser.wav", 0ms}, {"fehlt.wav", 40ms}, {"laser.wav", 300ms}});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(g.gehoert, 2);
+    EXPECT_EQ(g.einsaetze, 2);
+}
+
+// The player's sound server restarts while the game runs: the calls in
+// between neither block nor crash, and the sound comes back.
+TEST_F(Hoeren, theSoundComesBackAfterTheServerRestarts)
+{
+    ::testing::internal::CaptureStderr();
+    server().Beenden();
+    for (int i = 0; i < 5; ++i) {
+        sound().sndPlaySound(kOrdner / "laser.wav");
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(server().Starten());
+    // Qt's sound backend reconnects every few seconds; until then a call is silent.
+    bool zurueck = false;
+    for (const auto ende = Uhr::now() + 15s; !zurueck && Uhr::now() < ende;)
+        zurueck = hoeren({{"laser.wav", 0ms}}).gehoert == 1;
+    ASSERT_TRUE(zurueck) << "no sound within 15 s of the server's restart";
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gesagt, "") << "the game is to stay quiet on the terminal";
+    erwartePuenktlich(hoeren(std::vector<Ruf>(kRufe, Ruf{"laser.wav", 150ms})), "after the restart, every 150 ms");
+}
