@@ -1,5 +1,7 @@
 #include "Einsaetze.h"
 
+#include <sndfile.h>
+
 #include <cmath>
 
 namespace {
@@ -50,4 +52,16 @@ std::vector<std::size_t> EinsaetzeFinden(const std::vector<std::int16_t>& aufnah
                           - double(aufnahme[stelle]) * aufnahme[stelle];
     }
     return einsaetze;
+}
+
+std::vector<std::int16_t> WaveAnfang(const std::filesystem::path& datei, std::size_t proben)
+{
+    SF_INFO info{};
+    SNDFILE* wave = sf_open(datei.c_str(), SFM_READ, &info);
+    if (!wave)
+        return {};
+    std::vector<std::int16_t> anfang(proben);
+    anfang.resize(std::size_t(sf_read_short(wave, anfang.data(), sf_count_t(anfang.size()))));
+    sf_close(wave);
+    return anfang;
 }

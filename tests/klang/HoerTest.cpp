@@ -8,7 +8,6 @@
 #include "toolkit/WaveSound.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,13 +27,6 @@ using Uhr = Aufnahme::Uhr;
 namespace {
 
 constexpr int kRufe = 20;
-// A start is found by the sound's first 10 ms (the next hit may cut the
-// laser off soon after). The way to the monitor is exact, so a start
-// matches almost perfectly; the win sound's tone matches itself, a few
-// periods on, at up to 0.97.
-constexpr std::size_t kVorlage = Aufnahme::kRate / 100;
-constexpr double kSchwelle = 0.99;
-constexpr std::size_t kMindestabstand = Aufnahme::kRate / 100;
 // The recording's clock is good to a few milliseconds: a start found this
 // much before a call still counts as that call's.
 constexpr auto kFrueh = 10ms;
@@ -44,18 +36,6 @@ constexpr auto kVorlauf = 300ms;  // recording before the first call...
 constexpr auto kNachlauf = 500ms; // ...and after the last one
 
 const fs::path kOrdner = MORVEDAN_ASSET_DIR;
-
-std::vector<std::int16_t> anfang(const std::string& name)
-{
-    SF_INFO info{};
-    SNDFILE* wave = sf_open((kOrdner / name).c_str(), SFM_READ, &info);
-    std::vector<std::int16_t> proben(kVorlage);
-    if (!wave)
-        return {};
-    proben.resize(std::size_t(sf_read_short(wave, proben.data(), sf_count_t(proben.size()))));
-    sf_close(wave);
-    return proben;
-}
 
 struct Ruf {
     std::string datei;
@@ -67,6 +47,7 @@ struct Gehoert {
     int gehoert = 0;
     int einsaetze = 0;                // starts found in the whole recording
     std::vector<double> verspaetungMs; // of the calls heard
+    std::string ungehoert;             // the files and times of the calls not heard
 };
 
 double median(std::vector<double> werte)
@@ -79,7 +60,8 @@ double median(std::vector<double> werte)
 // Each start belongs to the last call made before it (or within kFrueh
 // after it); a call that no start belongs to was not heard, and a second
 // start of one call is one too many.
-void zuordnen(const std::vector<Uhr::time_point>& rufe, const std::vector<Uhr::time_point>& starts, Gehoert& g)
+void zuordnen(const std::string& datei, const std::vector<Uhr::time_point>& rufe,
+              const std::vector<Uhr::time_point>& starts, Gehoert& g)
 {
     std::vector<int> startsJeRuf(rufe.size());
     for (const Uhr::time_point start : starts) {
@@ -92,6 +74,9 @@ void zuordnen(const std::vector<Uhr::time_point>& rufe, const std::vector<Uhr::t
             g.verspaetungMs.push_back(std::chrono::duration<double, std::milli>(start - rufe[ruf]).count());
         }
     }
+    for (std::size_t ruf = 0; ruf < rufe.size(); ++ruf)
+        if (startsJeRuf[ruf] == 0)
+            g.ungehoert += " " + datei + " (call " + std::to_string(ruf + 1) + ")";
 }
 
 } // namespace
@@ -158,11 +143,11 @@ protected:
                 if (name == datei)
                     rufe.push_back(zeit);
             std::vector<Uhr::time_point> starts;
-            for (std::size_t stelle : EinsaetzeFinden(aufnahme.Proben(), anfang(datei), kSchwelle,
-                                                      kMindestabstand))
+            const auto anfang = WaveAnfang(kOrdner / datei, kVorlageProben);
+            for (std::size_t stelle : EinsaetzeFinden(aufnahme.Proben(), anfang, kStartSchwelle, kStartAbstand))
                 starts.push_back(aufnahme.Zeitpunkt(stelle));
             g.einsaetze += int(starts.size());
-            zuordnen(rufe, starts, g);
+            zuordnen(datei, rufe, starts, g);
         }
         return g;
     }
@@ -175,7 +160,7 @@ protected:
         std::cout << was << ": " << g.gehoert << "/" << g.rufe << " heard, " << g.einsaetze
                   << " starts in the recording, late by median " << mitte << " ms, at most " << spaetester
                   << " ms\n";
-        EXPECT_EQ(g.gehoert, g.rufe) << was;
+        EXPECT_EQ(g.gehoert, g.rufe) << was << ", not heard:" << g.ungehoert;
         EXPECT_EQ(g.einsaetze, g.gehoert) << was << ": a start that no call made";
         EXPECT_LE(mitte, kMedianMs) << was;
         EXPECT_LE(spaetester, kHoechstensMs) << was;
