@@ -128,3 +128,17 @@ if [ -n "${LANG_MESSEN:-}" ]; then
   lang=$("$b/messen_spiel" --lang)
   zeile "3 countdown 120th tick (s after opening)" "$(wert zeit120_s "$lang")" "120.0 +- 0.2" "$(ok "$(wert zeit120_s "$lang") >= 119.8 && $(wert zeit120_s "$lang") <= 120.2")"
 fi
+
+# 8. Sound: what a hit costs the shot's tick with the sound module behind it
+# (a private PulseAudio server with a null sink), the module loaded after
+# the first picture as the program does, or only at the first hit; and
+# whether Qt Multimedia is in the process when the start screen is painted.
+source "$(dirname "$0")/../tests/support/pulseaudio.sh"
+pulse_start "$laufzeit/pulse" >/dev/null
+echo
+for modus in "" --kalt; do
+  for _ in $(seq 3); do "$b/messen_klang" $modus; done
+done
+start=$("$b/messen_klang" --start)
+pulse_stop
+echo "Qt Multimedia: linked to morvedan $(ldd "$build/morvedan" | grep -c Multimedia || true) times; mapped: $start"
