@@ -14,6 +14,7 @@
 // the start screen as the program does and counts the mappings of Qt
 // Multimedia in the process when the first picture is painted and 2 s later.
 #include "Median.h"
+#include "Fenster.h"
 #include "Programmordner.h"
 
 #include "app/Programm.h"
@@ -62,14 +63,6 @@ Optionen lesen(int argc, char* argv[])
             o.treffer = std::max(2, std::atoi(argv[++i]));
     }
     return o;
-}
-
-void warteAufFenster(QWidget* w)
-{
-    QElapsedTimer geduld;
-    geduld.start();
-    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && geduld.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 void warte(int ms)

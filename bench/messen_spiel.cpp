@@ -9,6 +9,7 @@
 // enemies and the countdown cost alone); --lang runs on to the countdown's
 // 120th tick.
 // Prints one line of key=value pairs.
+#include "Fenster.h"
 #include "Programmordner.h"
 
 #include "app/Programm.h"
@@ -286,15 +287,6 @@ void Messung::Ausgeben() const
     if (o_.lang)
         std::printf(" zeit120_s=%.3f", zeit120_);
     std::printf("\n");
-}
-
-// Waits until the window is on the screen, so that paint events are real.
-void warteAufFenster(QWidget* w)
-{
-    QElapsedTimer geduld;
-    geduld.start();
-    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && geduld.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 } // namespace
