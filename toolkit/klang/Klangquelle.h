@@ -17,6 +17,9 @@ public:
     // Cuts off the sound that is playing and starts this one.
     void Starten(const QByteArray& proben);
 
+    // True while the sound last started has samples left.
+    bool Klingt() const { return gelesen_ < proben_.size(); }
+
     bool isSequential() const override { return true; }
 
 protected:

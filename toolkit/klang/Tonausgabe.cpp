@@ -19,6 +19,7 @@ constexpr int kKanaele = 1;
 // of this.)
 constexpr int kPufferMs = 40;
 constexpr int kNachfuellenMs = 5;
+constexpr int kRuheNachMs = 1000;
 
 } // namespace
 
@@ -64,17 +65,30 @@ void Tonausgabe::Abspielen(const std::filesystem::path& datei)
     const QByteArray* klang = proben(datei);
     if (!senke_ || !klang)
         return;
+    if (senke_->state() == QAudio::SuspendedState) {
+        senke_->resume();
+        nachfuellen_.start();
+    }
     quelle_.Starten(*klang);
+    stilleRunden_ = 0;
     nachfuellen();
 }
 
 void Tonausgabe::nachfuellen()
 {
-    const qsizetype frei = senke_ ? senke_->bytesFree() : 0;
-    if (frei <= 0)
+    if (!senke_)
         return;
-    puffer_.resize(frei);
-    ziel_->write(puffer_.constData(), quelle_.read(puffer_.data(), frei));
+    const qsizetype frei = senke_->bytesFree();
+    if (frei > 0) {
+        puffer_.resize(frei);
+        ziel_->write(puffer_.constData(), quelle_.read(puffer_.data(), frei));
+    }
+    // Pausing asks the server, which must still be there (a stream that it
+    // has dropped reports less than nothing free).
+    if (!quelle_.Klingt() && ++stilleRunden_ * kNachfuellenMs >= kRuheNachMs && frei >= 0) {
+        nachfuellen_.stop();
+        senke_->suspend();
+    }
 }
 
 // A server that goes away stops the stream with an error; the next sound

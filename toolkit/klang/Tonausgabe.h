@@ -19,8 +19,9 @@ namespace toolkit {
 
 // The sound module's output: one audio stream, opened once, kept running on
 // silence and topped up every few milliseconds, through which a new sound
-// starts at once. Lives in the thread that calls it, which needs an event
-// loop.
+// starts at once. After a second of silence the stream pauses, so that a
+// quiet game costs no CPU, and the next sound resumes it. Lives in the
+// thread that calls it, which needs an event loop.
 class Tonausgabe : public QObject, public Klangausgabe {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "de.morvedan.Klangausgabe/1")
@@ -42,6 +43,7 @@ private:
     Klangquelle quelle_;
     QTimer nachfuellen_;
     QByteArray puffer_;
+    int stilleRunden_ = 0; // top-ups since the last sound ended
     std::unique_ptr<QAudioSink> senke_;
     QIODevice* ziel_ = nullptr; // the stream's input, owned by senke_
     std::map<std::filesystem::path, QByteArray> wellen_;
