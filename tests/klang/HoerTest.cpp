@@ -30,6 +30,7 @@ constexpr int kRufe = 20;
 // The recording's clock is good to a few milliseconds: a start found this
 // much before a call still counts as that call's.
 constexpr auto kFrueh = 10ms;
+constexpr auto kSpaet = 100ms; // a start later than this is not the call's
 constexpr double kMedianMs = 30;  // the limits a player notices no delay within
 constexpr double kHoechstensMs = 60;
 constexpr auto kVorlauf = 300ms;  // recording before the first call...
@@ -57,26 +58,23 @@ double median(std::vector<double> werte)
     return n == 0 ? 0 : n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
 }
 
-// Each start belongs to the last call made before it (or within kFrueh
-// after it); a call that no start belongs to was not heard, and a second
-// start of one call is one too many.
+// The calls and the starts in order: each call takes the next start from
+// kFrueh before it to kSpaet after it; a call without one was not heard.
 void zuordnen(const std::string& datei, const std::vector<Uhr::time_point>& rufe,
               const std::vector<Uhr::time_point>& starts, Gehoert& g)
 {
-    std::vector<int> startsJeRuf(rufe.size());
-    for (const Uhr::time_point start : starts) {
-        const auto nach = std::upper_bound(rufe.begin(), rufe.end(), start + kFrueh);
-        if (nach == rufe.begin())
-            continue;
-        const std::size_t ruf = std::size_t(nach - rufe.begin()) - 1;
-        if (startsJeRuf[ruf]++ == 0) {
+    std::size_t naechster = 0;
+    for (std::size_t ruf = 0; ruf < rufe.size(); ++ruf) {
+        while (naechster < starts.size() && starts[naechster] < rufe[ruf] - kFrueh)
+            ++naechster;
+        if (naechster < starts.size() && starts[naechster] <= rufe[ruf] + kSpaet) {
             ++g.gehoert;
-            g.verspaetungMs.push_back(std::chrono::duration<double, std::milli>(start - rufe[ruf]).count());
+            g.verspaetungMs.push_back(std::chrono::duration<double, std::milli>(starts[naechster] - rufe[ruf]).count());
+            ++naechster;
+        } else {
+            g.ungehoert += " " + datei + " (call " + std::to_string(ruf + 1) + ")";
         }
     }
-    for (std::size_t ruf = 0; ruf < rufe.size(); ++ruf)
-        if (startsJeRuf[ruf] == 0)
-            g.ungehoert += " " + datei + " (call " + std::to_string(ruf + 1) + ")";
 }
 
 } // namespace
@@ -191,6 +189,14 @@ TEST_F(Hoeren, aMissingFileLeavesTheSoundPlayingAndSaysNothing)
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(g.gehoert, 2);
     EXPECT_EQ(g.einsaetze, 2);
+}
+
+// The stream pauses after a long silence; the next sound wakes it on time.
+TEST_F(Hoeren, theFirstSoundAfterALongSilenceIsHeardOnTime)
+{
+    std::this_thread::sleep_for(11s);
+    erwartePuenktlich(hoeren({{"laser.wav", 0ms}, {"laser.wav", 300ms}, {"tada.wav", 300ms}}),
+                      "laser, laser, tada after 11 s of silence");
 }
 
 // The player's sound server restarts while the game runs: the calls in

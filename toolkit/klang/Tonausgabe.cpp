@@ -19,7 +19,8 @@ constexpr int kKanaele = 1;
 // of this.)
 constexpr int kPufferMs = 40;
 constexpr int kNachfuellenMs = 5;
-constexpr int kRuheNachMs = 1000;
+// A pause costs the next sound a few milliseconds: only a long one.
+constexpr int kRuheNachMs = 10000;
 
 } // namespace
 

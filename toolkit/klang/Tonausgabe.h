@@ -19,7 +19,7 @@ namespace toolkit {
 
 // The sound module's output: one audio stream, opened once, kept running on
 // silence and topped up every few milliseconds, through which a new sound
-// starts at once. After a second of silence the stream pauses, so that a
+// starts at once. After ten seconds of silence the stream pauses, so that a
 // quiet game costs no CPU, and the next sound resumes it. Lives in the
 // thread that calls it, which needs an event loop.
 class Tonausgabe : public QObject, public Klangausgabe {
