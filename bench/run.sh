@@ -129,7 +129,7 @@ if [ -n "${LANG_MESSEN:-}" ]; then
   zeile "3 countdown 120th tick (s after opening)" "$(wert zeit120_s "$lang")" "120.0 +- 0.2" "$(ok "$(wert zeit120_s "$lang") >= 119.8 && $(wert zeit120_s "$lang") <= 120.2")"
 fi
 
-# 8. Sound: what a hit costs the shot's tick with the sound module behind it
+# 9. Sound: what a hit costs the shot's tick with the sound module behind it
 # (a private PulseAudio server with a null sink), the module loaded after
 # the first picture as the program does, or only at the first hit; and
 # whether Qt Multimedia is in the process when the start screen is painted.
