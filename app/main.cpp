@@ -10,9 +10,9 @@ int main(int argc, char* argv[])
     // Qt shows the program's name in place of an empty window title; the
     // screens without a title should show none.
     QApplication::setApplicationName(QStringLiteral(" "));
-    toolkit::WaveSound sound;
+    toolkit::WaveSound sound(QCoreApplication::applicationDirPath().toStdString());
     Programm programm(QCoreApplication::applicationDirPath().toStdString(),
                       [&sound](const std::filesystem::path& datei) { sound.sndPlaySound(datei); });
-    toolkit::oeffnen<Startseite>(programm);
+    toolkit::NachDemErstenBild(*toolkit::oeffnen<Startseite>(programm), sound);
     return app.exec();
 }

@@ -15,6 +15,7 @@
 // stops the enemies' descent: what the shot costs without it, beside a
 // floor that has none.
 // Prints one line of key=value pairs.
+#include "Fenster.h"
 #include "Programmordner.h"
 #include "Rechenzeit.h"
 
@@ -315,15 +316,6 @@ void Messung::Ausgeben() const
     std::printf("\n");
 }
 
-// Waits until the window is on the screen, so that paint events are real.
-void warteAufFenster(QWidget* w)
-{
-    QElapsedTimer geduld;
-    geduld.start();
-    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && geduld.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -331,7 +323,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const Optionen optionen = lesen(argc, argv);
     const Programmordner ordner;
-    toolkit::WaveSound sound;
+    toolkit::WaveSound sound(MORVEDAN_MODULORDNER);
     Programm programm(ordner.Pfad(), [&sound](const std::filesystem::path& datei) { sound.sndPlaySound(datei); });
     QElapsedTimer uhr;
     uhr.start();

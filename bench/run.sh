@@ -189,3 +189,17 @@ fi
 sp=$("$b/messen_speichern" 5)
 zeile "8 save over 50 MB highscore.dat (ms/CPU ms/kB)" "$(wert speichern_ms "$sp") / $(wert speichern_cpu_ms "$sp") / $(wert speichern_kb "$sp")" "cp $(wert cp_ms "$sp") / $(wert cp_cpu_ms "$sp") / $(wert cp_kb "$sp")" ""
 zeile "  cp, then the copy flushed (ms/CPU ms/kB)" "$(wert cp_sync_ms "$sp") / $(wert cp_sync_cpu_ms "$sp") / $(wert cp_sync_kb "$sp")" "" ""
+
+# 9. Sound: what a hit costs the shot's tick with the sound module behind it
+# (a private PulseAudio server with a null sink), the module loaded after
+# the first picture as the program does, or only at the first hit; and
+# whether Qt Multimedia is in the process when the start screen is painted.
+source "$(dirname "$0")/../tests/support/pulseaudio.sh"
+pulse_start "$laufzeit/pulse" >/dev/null
+echo
+for modus in "" --kalt; do
+  for _ in $(seq 3); do "$b/messen_klang" $modus; done
+done
+start=$("$b/messen_klang" --start)
+pulse_stop
+echo "Qt Multimedia: linked to morvedan $(ldd "$build/morvedan" | grep -c Multimedia || true) times; mapped: $start"

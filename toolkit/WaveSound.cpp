@@ -1,42 +1,125 @@
 #include "toolkit/WaveSound.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include "toolkit/Klangausgabe.h"
+
+#include <QEvent>
+#include <QPluginLoader>
+#include <QTimer>
+#include <QWidget>
+
+#include <pthread.h>
+
+#include <cstring>
 
 namespace toolkit {
 
-WaveSound::WaveSound() = default;
+namespace {
 
-WaveSound::~WaveSound() = default;
+constexpr char kModul[] = "morvedan_klang";
 
-// Qt's sound backend complains on the terminal when it finds no device;
-// the game stays silent instead, as it does without the wave file.
-bool WaveSound::geraetDa()
+// Qt's sound backend talks on the terminal when it finds no server or
+// loses it; the game stays silent instead. Everything said in the sound
+// thread, and in the thread in which PulseAudio's library calls Qt back, is
+// dropped.
+constexpr char kPulseFaden[] = "threaded-ml";
+thread_local bool stummerFaden = false;
+QtMessageHandler vorherigerHandler = nullptr;
+
+bool imPulseFaden()
 {
-    if (!geraetDa_) {
-        const QtMessageHandler vorher =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        geraetDa_ = !QMediaDevices::audioOutputs().isEmpty();
-        qInstallMessageHandler(vorher);
-    }
-    return *geraetDa_;
+    char name[16] = {};
+    return pthread_getname_np(pthread_self(), name, sizeof(name)) == 0 && std::strcmp(name, kPulseFaden) == 0;
+}
+
+void meldungFiltern(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+{
+    if (!stummerFaden && !imPulseFaden() && vorherigerHandler)
+        vorherigerHandler(art, ort, text);
+}
+
+} // namespace
+
+WaveSound::WaveSound(std::filesystem::path modulordner)
+    : modulordner_(std::move(modulordner)), bote_(std::make_unique<QObject>())
+{
+    static const QtMessageHandler vorher = qInstallMessageHandler(meldungFiltern);
+    vorherigerHandler = vorher;
+    faden_.setObjectName(QStringLiteral("Klang"));
+    bote_->moveToThread(&faden_);
+    faden_.start();
+    imKlangfaden([] { stummerFaden = true; });
+}
+
+WaveSound::~WaveSound()
+{
+    imKlangfaden([this] { entladen(); });
+    faden_.quit();
+    faden_.wait();
+}
+
+void WaveSound::Vorbereiten()
+{
+    imKlangfaden([this] {
+        if (Klangausgabe* a = ausgabe())
+            a->Oeffnen();
+    });
 }
 
 void WaveSound::sndPlaySound(const std::filesystem::path& datei)
 {
-    std::error_code fehler;
-    if (!geraetDa() || !std::filesystem::is_regular_file(datei, fehler))
-        return;
-    auto& effekt = effekte_[datei];
-    if (!effekt) {
-        effekt = std::make_unique<QSoundEffect>();
-        effekt->setSource(QUrl::fromLocalFile(QString::fromStdString(datei.string())));
+    imKlangfaden([this, datei] {
+        if (Klangausgabe* a = ausgabe())
+            a->Abspielen(datei);
+    });
+}
+
+void WaveSound::imKlangfaden(std::function<void()> schritt)
+{
+    QMetaObject::invokeMethod(bote_.get(), std::move(schritt), Qt::QueuedConnection);
+}
+
+// The module is tried once; without it the game stays silent.
+Klangausgabe* WaveSound::ausgabe()
+{
+    if (!lader_) {
+        lader_ = std::make_unique<QPluginLoader>(QString::fromStdString((modulordner_ / kModul).string()));
+        ausgabe_ = qobject_cast<Klangausgabe*>(lader_->instance());
     }
-    // A new start cuts the sound short if it is still playing.
-    effekt->stop();
-    effekt->play();
+    return ausgabe_;
+}
+
+// The module's objects belong to the sound thread and end in it. The
+// library itself stays loaded: Qt Multimedia is not made to be unloaded.
+void WaveSound::entladen()
+{
+    if (lader_)
+        delete lader_->instance();
+    ausgabe_ = nullptr;
+    lader_.reset();
+}
+
+void NachDemErstenBild(QWidget& screen, WaveSound& sound)
+{
+    // Filters its screen's events until the first paint, then goes.
+    class Bildwaechter : public QObject {
+    public:
+        Bildwaechter(QWidget& screen, WaveSound& sound) : QObject(&screen), sound_(sound) {}
+
+    protected:
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                QTimer::singleShot(0, [s = &sound_] { s->Vorbereiten(); });
+                parent()->removeEventFilter(this);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        WaveSound& sound_;
+    };
+    screen.installEventFilter(new Bildwaechter(screen, sound));
 }
 
 } // namespace toolkit

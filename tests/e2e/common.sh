@@ -66,7 +66,8 @@ wait_until() {
     done
 }
 
-# Its own program folder, so that no two tests share highscore.dat.
+# Its own program folder, so that no two tests share highscore.dat; the
+# sound module comes along.
 copy_program() {
     local source_dir
     source_dir=$(dirname "$e2e_binary")
@@ -74,7 +75,8 @@ copy_program() {
     cp "$e2e_binary" "$e2e_dir/program/"
     shopt -s nullglob
     local asset
-    for asset in "$source_dir"/*.bmp "$source_dir"/*.ico "$source_dir"/*.jpg "$source_dir"/*.wav; do
+    for asset in "$source_dir"/*.bmp "$source_dir"/*.ico "$source_dir"/*.jpg "$source_dir"/*.wav \
+                 "$source_dir"/*.so; do
         cp "$asset" "$e2e_dir/program/"
     done
     shopt -u nullglob
