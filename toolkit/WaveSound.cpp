@@ -52,7 +52,10 @@ WaveSound::WaveSound(std::filesystem::path modulordner)
 
 WaveSound::~WaveSound()
 {
-    imKlangfaden([this] { entladen(); });
+    // Waits for it: quit() would end the thread's loop before a queued step
+    // ran, and the module's objects would then be deleted at exit, outside
+    // their thread, while the audio backend is being torn down.
+    QMetaObject::invokeMethod(bote_.get(), [this] { entladen(); }, Qt::BlockingQueuedConnection);
     faden_.quit();
     faden_.wait();
 }
