@@ -18,11 +18,11 @@ packages=(
   xvfb openbox xdotool imagemagick x11-utils sox
   # a desktop's session and accessibility buses, and a screen reader's view
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
-  # reading the wave files, and a private sound server for the listening tests
+  # the listening tests: their own wave reader and a private sound server
   libsndfile1-dev pulseaudio pulseaudio-utils
 )
 if [ "${1:-}" = "--play" ]; then
-  packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libsndfile1-dev fonts-liberation)
+  packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev fonts-liberation)
 fi
 
 missing=()

@@ -1,36 +1,72 @@
 #include "toolkit/klang/Wavedatei.h"
 
 #include <QAudioFormat>
+#include <QFile>
+#include <QWaveDecoder>
 
-#include <sndfile.h>
-
-#include <memory>
+#include <cstring>
 
 namespace toolkit {
 
 namespace {
 
-struct Schliessen {
-    void operator()(SNDFILE* datei) const { sf_close(datei); }
-};
+// A sample of the file's format (the decoder knows integer PCM only) as a
+// 16-bit sample: unsigned 8 bit is moved to zero and widened, 32 bit keeps
+// its top half. (QAudioFormat::normalizedSampleValue maps 255 above 1.0 in
+// Qt 6.4.)
+qint16 alsInt16(const char* probe, QAudioFormat::SampleFormat format)
+{
+    switch (format) {
+    case QAudioFormat::UInt8:
+        return qint16((int(*reinterpret_cast<const quint8*>(probe)) - 128) * 256);
+    case QAudioFormat::Int32: {
+        qint32 wert;
+        std::memcpy(&wert, probe, sizeof wert);
+        return qint16(wert >> 16);
+    }
+    default: {
+        qint16 wert;
+        std::memcpy(&wert, probe, sizeof wert);
+        return wert;
+    }
+    }
+}
+
+QByteArray alsInt16(const QByteArray& roh, const QAudioFormat& format)
+{
+    if (format.sampleFormat() == QAudioFormat::Int16)
+        return roh;
+    const int probeBytes = format.bytesPerSample();
+    const qsizetype anzahl = roh.size() / probeBytes;
+    QByteArray proben(anzahl * qsizetype(sizeof(qint16)), Qt::Uninitialized);
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        const qint16 wert = alsInt16(roh.constData() + i * probeBytes, format.sampleFormat());
+        std::memcpy(proben.data() + i * qsizetype(sizeof wert), &wert, sizeof wert);
+    }
+    return proben;
+}
 
 } // namespace
 
 std::optional<QByteArray> WavedateiLesen(const std::filesystem::path& datei, const QAudioFormat& format)
 {
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, Schliessen> wave(sf_open(datei.c_str(), SFM_READ, &info));
-    if (!wave || info.samplerate != format.sampleRate() || info.channels != format.channelCount()
-        || info.frames <= 0)
+    QFile wave(QString::fromStdString(datei.string()));
+    if (!wave.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const qint64 rahmenBytes = qint64(info.channels) * qint64(sizeof(short));
-    QByteArray proben(qsizetype(info.frames * rahmenBytes), Qt::Uninitialized);
-    // libsndfile converts whatever the file holds (8, 24 or 32 bit, float) to 16 bit.
-    const sf_count_t gelesen = sf_readf_short(wave.get(), reinterpret_cast<short*>(proben.data()), info.frames);
-    if (gelesen <= 0)
+    // The decoder reads the header from a file at once, within open().
+    QWaveDecoder decoder(&wave);
+    if (!decoder.open(QIODevice::ReadOnly))
         return std::nullopt;
-    proben.truncate(qsizetype(gelesen * rahmenBytes));
-    return proben;
+    // It knows no format for a file cut short or in a form it cannot read.
+    const QAudioFormat gelesen = decoder.audioFormat();
+    if (!gelesen.isValid() || gelesen.sampleRate() != format.sampleRate()
+        || gelesen.channelCount() != format.channelCount())
+        return std::nullopt;
+    QByteArray roh = decoder.readAll();
+    roh.truncate(roh.size() - roh.size() % gelesen.bytesPerFrame());
+    if (roh.isEmpty())
+        return std::nullopt;
+    return alsInt16(roh, gelesen);
 }
 
 } // namespace toolkit
