@@ -13,7 +13,7 @@
 // rectangle and draws the whole picture under the clip instead; --nur-timer
 // runs the timer without a pause and keeps the picture still (what the timer
 // alone costs).
-// Prints one line: "cpu_prozent=... ticks=... cpu_us_pro_tick=...".
+// Prints one line: "cpu_prozent=... ticks=... cpu_us_pro_tick=... wechsel_pro_tick=...".
 #include "Rechenzeit.h"
 
 #include <QApplication>
@@ -188,22 +188,26 @@ int main(int argc, char* argv[])
     };
     takt.start();
     double cpuVon = 0, cpuBis = 0;
+    long wechselVon = 0, wechselBis = 0;
     QElapsedTimer uhr;
     qint64 dauerNs = 0;
     QTimer::singleShot(kVorlaufMs, Qt::PreciseTimer, &flaeche, [&] {
         cpuVon = cpuSekunden();
+        wechselVon = kontextwechsel();
         uhr.start();
         laeuft = true;
     });
     QTimer::singleShot(kVorlaufMs + int(sekunden * 1000), Qt::PreciseTimer, &flaeche, [&] {
         cpuBis = cpuSekunden();
+        wechselBis = kontextwechsel();
         dauerNs = uhr.nsecsElapsed();
         laeuft = false;
         QCoreApplication::quit();
     });
     app.exec();
     const double cpu = cpuBis - cpuVon;
-    std::printf("cpu_prozent=%.2f ticks=%d cpu_us_pro_tick=%.1f\n", 100 * cpu / (double(dauerNs) / 1e9), ticks,
-                1e6 * cpu / std::max(ticks, 1));
+    std::printf("cpu_prozent=%.2f ticks=%d cpu_us_pro_tick=%.1f wechsel_pro_tick=%.2f\n",
+                100 * cpu / (double(dauerNs) / 1e9), ticks, 1e6 * cpu / std::max(ticks, 1),
+                double(wechselBis - wechselVon) / std::max(ticks, 1));
     return 0;
 }

@@ -195,6 +195,7 @@ private:
     QElapsedTimer uhr_;
     Takt schiesser_, faller_, zeit_;
     double von_ = 0, bis_ = 0, cpuVon_ = 0, cpuBis_ = 0, fenster_ = 0;
+    long wechselVon_ = 0, wechselBis_ = 0;
     int schussTicks_ = 0;
     int fluege_ = 0;
     bool neuerFlug_ = true;
@@ -283,6 +284,7 @@ void Messung::beginnen()
     maler_.Nullen();
     von_ = Jetzt();
     cpuVon_ = cpuSekunden();
+    wechselVon_ = kontextwechsel();
     laeuft_ = true;
 }
 
@@ -291,6 +293,7 @@ void Messung::enden()
     maler_.Tick();
     bis_ = Jetzt();
     cpuBis_ = cpuSekunden();
+    wechselBis_ = kontextwechsel();
     laeuft_ = false;
     fenster_ = double(spiel_->width()) * spiel_->height();
     spiel_->close();
@@ -304,13 +307,13 @@ void Messung::Ausgeben() const
     std::printf("sekunden=%.2f schuss_pro_s=%.2f faller_ms=%.3f faller_max_abw_ms=%.2f zeit_ms=%.3f "
                 "zeit_max_abw_ms=%.2f fenster_px=%.0f px_pro_tick=%.0f px_pro_tick_summe=%.0f "
                 "groesster_px=%lld ganze_fenster=%d cpu_prozent=%.2f fluege_pro_s=%.1f im_flug_ms=%.3f "
-                "ticks=%d cpu_us_pro_tick=%.1f",
+                "ticks=%d cpu_us_pro_tick=%.1f wechsel_pro_tick=%.2f",
                 dauer, schiesser_.Anzahl(von_, bis_) / dauer, faller_.MittlererAbstandMs(von_, bis_),
                 faller_.GroessteAbweichungMs(200, von_, bis_), zeit_.MittlererAbstandMs(von_, bis_),
                 zeit_.GroessteAbweichungMs(1000, von_, bis_), fenster_, double(maler_.vereinigt) / ticks,
                 double(maler_.summe) / ticks, maler_.groessterEinzelner, maler_.ganzeFenster,
                 100 * (cpuBis_ - cpuVon_) / dauer, fluege_ / dauer, imFlugMs_ / std::max(imFlugAbstaende_, 1),
-                schussTicks_, 1e6 * (cpuBis_ - cpuVon_) / ticks);
+                schussTicks_, 1e6 * (cpuBis_ - cpuVon_) / ticks, double(wechselBis_ - wechselVon_) / ticks);
     if (o_.lang)
         std::printf(" zeit120_s=%.3f", zeit120_);
     std::printf("\n");

@@ -6,17 +6,19 @@
 # and shown as median (min..max) over the rounds.
 #
 #   bench/run.sh [build folder]      (default: /work/build-bench, Release)
-#   RUNS=20 SEKUNDEN=5 CPU_RUNDEN=7 MEM_RUNDEN=3 MEM_SEKUNDEN=22 \
+#   RUNS=30 SEKUNDEN=3 CPU_RUNDEN=15 MEM_RUNDEN=3 MEM_SEKUNDEN=22 \
 #   KERNE=2-5 LANG_MESSEN=1 bench/run.sh ...
-# RUNS: start-ups of each program; SEKUNDEN, CPU_RUNDEN: the CPU runs;
+# RUNS: start-ups of each program; SEKUNDEN, CPU_RUNDEN: the CPU runs (many
+# short rounds: on a virtual machine a single run's CPU time may be a third
+# off, and the median of the rounds' ratios steadies only over many);
 # MEM_SEKUNDEN: seconds of play before the game's peak memory is read;
 # KERNE: pins the X server and every program to these cores (taskset);
 # LANG_MESSEN=1 adds a 2-minute run to the countdown's 120th tick.
 set -euo pipefail
 
 build=${1:-/work/build-bench}
-runs=${RUNS:-20}
-sekunden=${SEKUNDEN:-5}
+runs=${RUNS:-30}
+sekunden=${SEKUNDEN:-3}
 mem_runden=${MEM_RUNDEN:-3}
 mem_sekunden=${MEM_SEKUNDEN:-22}
 b=$build/bench
@@ -51,7 +53,7 @@ wert() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2" | head -1; }
 rechne() { awk "BEGIN { printf \"$1\", $2 }"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
-cpu_runden=${CPU_RUNDEN:-7}
+cpu_runden=${CPU_RUNDEN:-15}
 
 echo "measuring on $DISPLAY ($(nproc) cores${KERNE:+, pinned to $KERNE}); start-ups: $runs," \
   "CPU: $cpu_runden x ${sekunden}s, memory: $mem_runden x ${mem_sekunden}s of play" >&2
@@ -81,7 +83,7 @@ start_v=$(verhaeltnis "$(liste "$(grep '/morvedan ' <<<"$start")")" "$(liste "$(
 # draws each changed rectangle separately, R2 the whole picture under the
 # clip; the play field repainting its whole window is the old yardstick.
 # The X server's CPU is noted beside the game's.
-cpus=() cpus_ganz=() xcpus=() us_spiel=() us_r2b=() us_r2=() us_ohne=()
+cpus=() cpus_ganz=() xcpus=() us_spiel=() us_r2b=() us_r2=() us_ohne=() cs_spiel=() cs_r2b=()
 tasten_an
 for _ in $(seq "$cpu_runden"); do
   x0=$(cpu_ticks "$xvfb")
@@ -98,6 +100,8 @@ for _ in $(seq "$cpu_runden"); do
   us_r2b+=("$(wert cpu_us_pro_tick "$r2b")")
   us_r2+=("$(wert cpu_us_pro_tick "$r2")")
   us_ohne+=("$(wert cpu_us_pro_tick "$ohne")")
+  cs_spiel+=("$(wert wechsel_pro_tick "$spiel")")
+  cs_r2b+=("$(wert wechsel_pro_tick "$r2b")")
 done
 # Once more with the paint counter, which costs CPU of its own.
 spiel=$("${kerne[@]}" "$b/messen_spiel" --sekunden "$sekunden" --tastenstrom)
@@ -108,13 +112,16 @@ xcpu=$(printf '%s\n' "${xcpus[@]}" | median)
 tick_v=$(verhaeltnis "${us_spiel[*]}" "${us_r2b[*]}")
 tick_v2=$(verhaeltnis "${us_spiel[*]}" "${us_r2[*]}")
 tick_v3=$(verhaeltnis "${us_ohne[*]}" "${us_r2b[*]}")
+cs_v=$(verhaeltnis "${cs_spiel[*]}" "${cs_r2b[*]}")
 ruhe=$("${kerne[@]}" "$b/messen_spiel" --sekunden "$sekunden" --ohne-schuss)
 boden_timer=$("${kerne[@]}" "$b/messen_boden" --sekunden "$sekunden" --nur-timer)
 
 # 5. Peak memory: the game after some seconds of play under the key stream,
-# against R1 shown; in turn.
+# against R1 shown, and against R1 that also shows the background picture
+# and opens Qt Multimedia's output (what no program drawing and playing as
+# the game does can save); in turn.
 spitze() { sed -n 's/^VmHWM:\s*\([0-9]*\) kB/\1/p' "/proc/$1/status"; }
-mems_spiel=() mems_min=()
+mems_spiel=() mems_min=() mems_bild_ton=()
 for _ in $(seq "$mem_runden"); do
   "${kerne[@]}" "$build/morvedan" >/dev/null 2>&1 &
   pid=$!
@@ -136,10 +143,19 @@ for _ in $(seq "$mem_runden"); do
   sleep 3
   mems_min+=("$(spitze "$pid")")
   kill "$pid"; wait "$pid" 2>/dev/null || true
+  "${kerne[@]}" "$b/minimal_bild_ton" "$build/hintergrund.bmp" >/dev/null 2>&1 &
+  pid=$!
+  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+  sleep 3
+  mems_bild_ton+=("$(spitze "$pid")")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
 done
 mem_spiel=$(printf '%s\n' "${mems_spiel[@]}" | median)
 mem_min=$(printf '%s\n' "${mems_min[@]}" | median)
 mem_v=$(verhaeltnis "${mems_spiel[*]}" "${mems_min[*]}")
+mem_bild_ton=$(printf '%s\n' "${mems_bild_ton[@]}" | median)
+mem_v_bt=$(verhaeltnis "${mems_bild_ton[*]}" "${mems_min[*]}")
+mem_v_spiel_bt=$(verhaeltnis "${mems_spiel[*]}" "${mems_bild_ton[*]}")
 
 # 6. Highscore list
 hs=$("$b/messen_highscore" "$runs")
@@ -167,6 +183,7 @@ zeile "  countdown interval (mean ms)" "$(wert zeit_ms "$spiel") (max dev $(wert
 zeile "4 CPU per shot tick, Space every 10 ms (us)" "game $(us_mitte "${us_spiel[@]}"), R2b $(us_mitte "${us_r2b[@]}"), R2 $(us_mitte "${us_r2[@]}")" "" ""
 zeile "  game / R2b (each rectangle), per round" "$tick_v" "<= 1.05" "$(ok "$(mitte "$tick_v") <= 1.05")"
 zeile "  game / R2 (whole picture), per round" "$tick_v2" "" ""
+zeile "  context switches per tick, game / R2b" "$cs_v (game $(us_mitte "${cs_spiel[@]}"), R2b $(us_mitte "${cs_r2b[@]}"))" "" ""
 zeile "  game without the enemies' descent / R2b" "$tick_v3 (game $(us_mitte "${us_ohne[@]}"))" "" ""
 zeile "  CPU while the shot flies (% of a core)" "$cpu (runs: ${cpus[*]})" "<= 4 and <= $cpu_ganz/2" "$(ok "$cpu <= 4 && $cpu <= $cpu_ganz/2")"
 zeile "  same, whole window each tick" "$cpu_ganz (runs: ${cpus_ganz[*]})" "" ""
@@ -175,6 +192,8 @@ zeile "  plain Qt: 10 ms timer alone" "$(wert cpu_prozent "$boden_timer")" "" ""
 zeile "  Xvfb CPU while the game runs (%)" "$xcpu" "" ""
 zeile "5 peak memory (VmHWM kB, median)" "game $mem_spiel, R1 $mem_min" "" ""
 zeile "  game after ${mem_sekunden}s of play / R1, per round" "$mem_v" "<= 1.2" "$(ok "$(mitte "$mem_v") <= 1.2")"
+zeile "  R1 + background + Qt Multimedia output / R1" "$mem_v_bt ($mem_bild_ton kB)" "" ""
+zeile "  game / that yardstick, per round" "$mem_v_spiel_bt" "" ""
 zeile "6 highscore list open (median ms)" "$(wert highscore_ms "$hs")" "plain window $(wert fenster_ms "$hs")" ""
 while read -r name zeit einheit _ ; do
   zeile "7 $name" "$zeit $einheit" "" ""

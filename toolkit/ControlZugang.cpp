@@ -1,6 +1,7 @@
 #include "toolkit/ControlZugang.h"
 
 #include "toolkit/Control.h"
+#include "toolkit/Image.h"
 #include "toolkit/Label.h"
 
 #include <QApplication>
@@ -36,6 +37,15 @@ QString ControlZugang::text(QAccessible::Text t) const
 QAccessible::Role ControlZugang::role() const
 {
     return klickbar() ? QAccessible::Button : ruhendeRolle_;
+}
+
+// A hidden picture is still a shown widget (see Image::setVisible).
+QAccessible::State ControlZugang::state() const
+{
+    QAccessible::State zustand = QAccessibleWidget::state();
+    if (auto* bild = qobject_cast<Image*>(control()); bild && !bild->Visible())
+        zustand.invisible = true;
+    return zustand;
 }
 
 QStringList ControlZugang::actionNames() const

@@ -1,5 +1,6 @@
 #include "toolkit/Image.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace toolkit {
@@ -36,14 +37,28 @@ void Image::folgen()
         setGeometry(pixel);
 }
 
+void Image::setVisible(bool visible)
+{
+    // Shown for real (once; after that Qt has nothing to do), hidden only
+    // in what it draws.
+    if (visible)
+        QWidget::setVisible(true);
+    if (visible == sichtbar_)
+        return;
+    sichtbar_ = visible;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !visible);
+    update();
+    // A screen reader hears of it as of a real hide or show.
+    QAccessibleEvent ereignis(this, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&ereignis);
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
-    if (bild_.isNull())
+    if (bild_.isNull() || !sichtbar_)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, bild_);
 }
-
-
 
 } // namespace toolkit

@@ -20,7 +20,13 @@ public:
     float Top() const { return ort_.top; }
     float Width() const { return ort_.width; }
     float Height() const { return ort_.height; }
-    bool Visible() const { return !isHidden(); }
+
+    // A hidden picture stays a shown widget that draws nothing and lets
+    // clicks through: hiding or showing a real widget under the pointer
+    // makes Qt ask the X server where the pointer is and wait for the
+    // answer, and the shot does both in every flight.
+    bool Visible() const { return sichtbar_; }
+    void setVisible(bool visible) override;
 
     void setLeft(float left);
     void setTop(float top);
@@ -33,6 +39,7 @@ private:
 
     Ort ort_;
     QPixmap bild_;
+    bool sichtbar_ = true;
 };
 
 } // namespace toolkit

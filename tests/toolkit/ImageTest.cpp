@@ -3,6 +3,7 @@
 #include "support/Testprogramm.h"
 #include "toolkit/Testscreen.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -90,6 +91,46 @@ TEST(Image, whereTheIconsMaskIsSetTheScreenShowsThrough)
         EXPECT_EQ(gemalt.pixelColor(kIconSeite / 2, y), kIconFarbe) << y;
         EXPECT_EQ(gemalt.pixelColor(kIconSeite - 1, y), kIconFarbe) << y;
     }
+}
+
+// Hidden, a picture stays a shown widget (so that hiding and showing it
+// never waits on the X server), but it draws nothing, takes no click and
+// reads as invisible; shown again, it is all back.
+TEST(Image, hiddenItDrawsNothingTakesNoClickAndReadsInvisible)
+{
+    Testprogramm t;
+    auto* screen = toolkit::oeffnen<Testscreen>(kBlau);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+    toolkit::Image* bild =
+        screen->image(QStringLiteral("Bild"), toolkit::BildLaden(t.programm.Datei("erde.jpg")), kEntwurf, false);
+    bild->show();
+    int klicks = 0;
+    bild->Click = [&klicks] { ++klicks; };
+    const QPoint mitte = bild->geometry().center();
+    const auto klicken = [&] { QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, mitte); };
+    const auto nurBlau = [&] {
+        const QImage gemalt = screen->grab(bild->geometry()).toImage();
+        for (int y = 0; y < gemalt.height(); ++y)
+            for (int x = 0; x < gemalt.width(); ++x)
+                if (gemalt.pixelColor(x, y) != kBlau)
+                    return false;
+        return true;
+    };
+
+    bild->hide();
+    EXPECT_FALSE(bild->Visible());
+    EXPECT_FALSE(bild->isHidden());
+    EXPECT_TRUE(nurBlau());
+    klicken();
+    EXPECT_EQ(klicks, 0);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(bild)->state().invisible);
+
+    bild->show();
+    EXPECT_TRUE(bild->Visible());
+    EXPECT_FALSE(nurBlau());
+    klicken();
+    EXPECT_EQ(klicks, 1);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(bild)->state().invisible);
 }
 
 TEST(Image, withoutStretchTakesThePicturesSize)
