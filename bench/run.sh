@@ -83,7 +83,7 @@ start_v=$(verhaeltnis "$(liste "$(grep '/morvedan ' <<<"$start")")" "$(liste "$(
 # draws each changed rectangle separately, R2 the whole picture under the
 # clip; the play field repainting its whole window is the old yardstick.
 # The X server's CPU is noted beside the game's.
-cpus=() cpus_ganz=() xcpus=() us_spiel=() us_r2b=() us_r2=() us_ohne=() cs_spiel=() cs_r2b=()
+cpus=() cpus_r2b=() cpus_ganz=() xcpus=() us_spiel=() us_r2b=() us_r2=() us_ohne=() cs_spiel=() cs_r2b=()
 tasten_an
 for _ in $(seq "$cpu_runden"); do
   x0=$(cpu_ticks "$xvfb")
@@ -94,6 +94,7 @@ for _ in $(seq "$cpu_runden"); do
   r2=$("${kerne[@]}" "$b/messen_boden" --sekunden "$sekunden" --ganzes-bild)
   ohne=$("${kerne[@]}" "$b/messen_spiel" --sekunden "$sekunden" --tastenstrom --ohne-malzaehler --ohne-abstieg)
   cpus+=("$(wert cpu_prozent "$spiel")")
+  cpus_r2b+=("$(wert cpu_prozent "$r2b")")
   cpus_ganz+=("$(wert cpu_prozent "$ganz")")
   xcpus+=("$(rechne %.2f "100 * ($x1 - $x0) / $hz / $(wert sekunden "$spiel")")")
   us_spiel+=("$(wert cpu_us_pro_tick "$spiel")")
@@ -107,6 +108,7 @@ done
 spiel=$("${kerne[@]}" "$b/messen_spiel" --sekunden "$sekunden" --tastenstrom)
 tasten_aus
 cpu=$(printf '%s\n' "${cpus[@]}" | median)
+cpu_r2b=$(printf '%s\n' "${cpus_r2b[@]}" | median)
 cpu_ganz=$(printf '%s\n' "${cpus_ganz[@]}" | median)
 xcpu=$(printf '%s\n' "${xcpus[@]}" | median)
 tick_v=$(verhaeltnis "${us_spiel[*]}" "${us_r2b[*]}")
@@ -186,6 +188,7 @@ zeile "  game / R2 (whole picture), per round" "$tick_v2" "" ""
 zeile "  context switches per tick, game / R2b" "$cs_v (game $(us_mitte "${cs_spiel[@]}"), R2b $(us_mitte "${cs_r2b[@]}"))" "" ""
 zeile "  game without the enemies' descent / R2b" "$tick_v3 (game $(us_mitte "${us_ohne[@]}"))" "" ""
 zeile "  CPU while the shot flies (% of a core)" "$cpu (runs: ${cpus[*]})" "<= 4 and <= $cpu_ganz/2" "$(ok "$cpu <= 4 && $cpu <= $cpu_ganz/2")"
+zeile "  same, the per-rectangle floor R2b" "$cpu_r2b" "" ""
 zeile "  same, whole window each tick" "$cpu_ganz (runs: ${cpus_ganz[*]})" "" ""
 zeile "  same, shot never fired" "$(wert cpu_prozent "$ruhe")" "" ""
 zeile "  plain Qt: 10 ms timer alone" "$(wert cpu_prozent "$boden_timer")" "" ""
