@@ -123,6 +123,15 @@ boden_timer=$("${kerne[@]}" "$b/messen_boden" --sekunden "$sekunden" --nur-timer
 # and opens Qt Multimedia's output (what no program drawing and playing as
 # the game does can save); in turn.
 spitze() { sed -n 's/^VmHWM:\s*\([0-9]*\) kB/\1/p' "/proc/$1/status"; }
+# A yardstick's peak, 3 s after its window shows.
+spitze_gezeigt() {
+  "${kerne[@]}" "$@" >/dev/null 2>&1 &
+  local pid=$!
+  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+  sleep 3
+  spitze "$pid"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
 mems_spiel=() mems_min=() mems_bild_ton=()
 for _ in $(seq "$mem_runden"); do
   "${kerne[@]}" "$build/morvedan" >/dev/null 2>&1 &
@@ -139,18 +148,8 @@ for _ in $(seq "$mem_runden"); do
   mems_spiel+=("$(spitze "$pid")")
   tasten_aus
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  "${kerne[@]}" "$b/minimal_qt" >/dev/null 2>&1 &
-  pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
-  sleep 3
-  mems_min+=("$(spitze "$pid")")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  "${kerne[@]}" "$b/minimal_bild_ton" "$build/hintergrund.bmp" >/dev/null 2>&1 &
-  pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
-  sleep 3
-  mems_bild_ton+=("$(spitze "$pid")")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  mems_min+=("$(spitze_gezeigt "$b/minimal_qt")")
+  mems_bild_ton+=("$(spitze_gezeigt "$b/minimal_bild_ton" "$build/hintergrund.bmp")")
 done
 mem_spiel=$(printf '%s\n' "${mems_spiel[@]}" | median)
 mem_min=$(printf '%s\n' "${mems_min[@]}" | median)

@@ -1,5 +1,6 @@
 // Every screen, repainted piece by piece as a window repaints what changed,
 // looks exactly as when it is painted whole.
+#include "screens/Oeffner.h"
 #include "support/Teilbild.h"
 #include "support/Testprogramm.h"
 
@@ -12,15 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 constexpr int kStueck = 23; // not a divisor of any control's place or size
 
 struct Anblick {
     const char* name;
-    std::function<toolkit::Screen*(Programm&)> oeffnen;
+    Oeffnen oeffnen;
 };
 
 Hauptspiel* spielMitSchussUnterwegs(Programm& programm)
@@ -35,12 +34,12 @@ Hauptspiel* spielMitSchussUnterwegs(Programm& programm)
 }
 
 const Anblick kAnblicke[] = {
-    {"start screen", [](Programm& p) { return toolkit::oeffnen<Startseite>(p); }},
-    {"instructions", [](Programm&) { return toolkit::oeffnen<Anleitung>(); }},
-    {"highscore list", [](Programm& p) { return toolkit::oeffnen<Highscore>(p); }},
-    {"loss screen", [](Programm& p) { return toolkit::oeffnen<Gameover>(p); }},
-    {"win screen", [](Programm& p) { return toolkit::oeffnen<Gewonnen>(p); }},
-    {"play field at the start", [](Programm& p) { return toolkit::oeffnen<Hauptspiel>(p); }},
+    {"start screen", oeffner<Startseite>()},
+    {"instructions", oeffner<Anleitung>()},
+    {"highscore list", oeffner<Highscore>()},
+    {"loss screen", oeffner<Gameover>()},
+    {"win screen", oeffner<Gewonnen>()},
+    {"play field at the start", oeffner<Hauptspiel>()},
     {"play field, shot in flight", spielMitSchussUnterwegs},
 };
 

@@ -7,6 +7,7 @@
 
 #include "playfield/Hauptspiel.h"
 #include "screens/Entwuerfe.h"
+#include "screens/Oeffner.h"
 #include "support/Testprogramm.h"
 
 #include <QAccessible>
@@ -19,12 +20,9 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
-
-using Oeffnen = std::function<toolkit::Screen*(Programm&)>;
 
 // A control that is not a label, or is named otherwise than its caption.
 struct Zugang {
@@ -41,15 +39,6 @@ struct Screenzugang {
     std::set<std::string> knoepfe; // the labels that act as buttons
     std::vector<Zugang> weitere;
 };
-
-template <class S>
-Oeffnen oeffner()
-{
-    if constexpr (std::is_constructible_v<S, Programm&>)
-        return [](Programm& p) -> toolkit::Screen* { return toolkit::oeffnen<S>(p); };
-    else
-        return [](Programm&) -> toolkit::Screen* { return toolkit::oeffnen<S>(); };
-}
 
 template <std::size_t N>
 std::vector<EntwurfLabel> alle(const EntwurfLabel (&labels)[N])

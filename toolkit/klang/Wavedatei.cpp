@@ -10,26 +10,17 @@ namespace toolkit {
 
 namespace {
 
-// A sample of the file's format (the decoder knows integer PCM only) as a
-// 16-bit sample: unsigned 8 bit is moved to zero and widened, 32 bit keeps
-// its top half. (QAudioFormat::normalizedSampleValue maps 255 above 1.0 in
-// Qt 6.4.)
+// A sample of 8 or 32 bits (the decoder knows integer PCM only; 16 bits
+// need no change) as a 16-bit sample: unsigned 8 bit is moved to zero and
+// widened, 32 bit keeps its top half. (QAudioFormat::normalizedSampleValue
+// maps 255 above 1.0 in Qt 6.4.)
 qint16 alsInt16(const char* probe, QAudioFormat::SampleFormat format)
 {
-    switch (format) {
-    case QAudioFormat::UInt8:
+    if (format == QAudioFormat::UInt8)
         return qint16((int(*reinterpret_cast<const quint8*>(probe)) - 128) * 256);
-    case QAudioFormat::Int32: {
-        qint32 wert;
-        std::memcpy(&wert, probe, sizeof wert);
-        return qint16(wert >> 16);
-    }
-    default: {
-        qint16 wert;
-        std::memcpy(&wert, probe, sizeof wert);
-        return wert;
-    }
-    }
+    qint32 wert;
+    std::memcpy(&wert, probe, sizeof wert);
+    return qint16(wert >> 16);
 }
 
 QByteArray alsInt16(const QByteArray& roh, const QAudioFormat& format)
